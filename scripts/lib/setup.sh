@@ -1,0 +1,38 @@
+# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# What the program needs to build and to run: compiler and build tools, Qt with its platform
+# plugins, translations and SVG icon support, the CJK fonts, and libcanberra with a sound theme
+# for the alarm's beep.
+RUN_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    libqt6svg6 fonts-noto-cjk libcanberra-dev sound-theme-freedesktop)
+# What the tests add: a private X server with a window manager, input and screen tools,
+# a settable wall clock, and every locale.
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils faketime locales-all)
+
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages; install them with: sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}"
+}
+
+# build DIR TYPE [cmake arguments…]
+build() {
+    local dir=$1 type=$2
+    shift 2
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    cmake --build "$dir" -j"$(nproc)"
+}

@@ -1,0 +1,37 @@
+#include "alarm.h"
+
+#include "runtime/runtime.h"
+#include "runtime/services.h"
+
+#include <QLineEdit>
+
+namespace morvanta {
+
+namespace {
+const QString kDisarmed = QStringLiteral("**");
+} // namespace
+
+void Alarm::set() {
+    alarmh_ = rtcVarFromFormatVar(hourBox_->text(), QStringLiteral("00"));
+    alarmm_ = rtcVarFromFormatVar(minuteBox_->text(), QStringLiteral("00"));
+}
+
+void Alarm::stop() {
+    alarmh_ = kDisarmed;
+    alarmm_ = kDisarmed;
+}
+
+void Alarm::check() {
+    if (reminderOpen_)
+        return;
+    const QString clock = rtcMidCharBstr(runtime_.rtcGetTimeBstr(), 1, 5);
+    if (alarmh_ + u':' + alarmm_ != clock)
+        return;
+    reminderOpen_ = true;
+    runtime_.rtcMsgBox(QStringLiteral("您预订的时间到拉！"), kStyleOkCancel,
+                       QStringLiteral("Quenlor Velmadri 2004向您提示"));
+    reminderOpen_ = false;
+    runtime_.rtcBeep();
+}
+
+} // namespace morvanta

@@ -1,0 +1,39 @@
+#pragma once
+
+class QLabel;
+class QLineEdit;
+
+namespace morvanta {
+
+class Alarm;
+class Runtime;
+
+// The running time in a text box, the date and weekday in two labels, and the background
+// colour the three of them share, stepped along a cycle on every date tick.
+class Clock {
+public:
+    struct Display {
+        QLineEdit *time;
+        QLabel *date;
+        QLabel *weekday;
+    };
+
+    Clock(Runtime &runtime, Display display, Alarm &alarm)
+        : runtime_(runtime), display_(display), alarm_(alarm) {}
+
+    // Writes the time, then runs the alarm check.
+    void clockTick();
+    // Writes the date and weekday, then moves the colours one step.
+    void dateTick();
+
+    int y() const { return y_; }
+
+private:
+    Runtime &runtime_;
+    Display display_;
+    Alarm &alarm_;
+    // The red part of the cycling backgrounds, 0…254.
+    int y_ = 0;
+};
+
+} // namespace morvanta

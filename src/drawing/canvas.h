@@ -1,0 +1,58 @@
+#pragma once
+
+#include "runtime/services.h"
+
+#include <QImage>
+#include <QLine>
+#include <QVector>
+#include <QWidget>
+#include <cstdint>
+
+namespace morvanta {
+
+// The window's own surface: its background, what has been drawn on it, and the outline lines.
+// It carries the window's pen (width in pixels and fore colour) and reports the mouse in twips.
+// Everything drawn is kept in a backing image, so covering, minimising or resizing the window
+// never loses it; the image covers at least the whole field and grows with the window.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    Canvas(QSize field, ColourValue background, QWidget *parent);
+
+    void addLine(const QLine &pixels);
+
+    std::int16_t penWidth() const { return penWidth_; }
+    void setPenWidth(std::int16_t width) { penWidth_ = width; }
+    ColourValue foreColour() const { return foreColour_; }
+    void setForeColour(ColourValue colour) { foreColour_ = colour; }
+
+    // A filled dot centred at the point, in the fore colour, its diameter the pen width in
+    // pixels (at least one pixel).
+    void drawPoint(const QPointF &twips);
+
+    // What has been drawn, background included, at the screen's device pixel ratio.
+    const QImage &drawing() const { return drawing_; }
+
+signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPointF twips);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void coverAtLeast(QSize size);
+
+    QColor background_;
+    QImage drawing_;
+    QVector<QLine> lines_;
+    std::int16_t penWidth_ = 1;
+    ColourValue foreColour_ = 0;
+};
+
+} // namespace morvanta

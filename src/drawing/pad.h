@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointF>
+#include <Qt>
+
+class QLineEdit;
+
+namespace morvanta {
+
+class Canvas;
+
+// Freehand drawing: while a mouse button is held on the window, every reported pointer position
+// gets a dot in the pen that the four pen boxes described when the button went down.
+class DrawingPad {
+public:
+    struct PenBoxes {
+        QLineEdit *width, *red, *green, *blue;
+    };
+
+    DrawingPad(PenBoxes boxes, Canvas &canvas) : boxes_(boxes), canvas_(canvas) {}
+
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPointF twips);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
+
+    bool pendown() const { return pendown_; }
+
+private:
+    PenBoxes boxes_;
+    Canvas &canvas_;
+    bool pendown_ = false;
+};
+
+} // namespace morvanta

@@ -1,0 +1,18 @@
+#include "runtime/qtruntime.h"
+#include "window/application.h"
+#include "window/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    morvanta::prepareApplication(app);
+
+    morvanta::QtRuntime runtime;
+    morvanta::Form1 form(runtime);
+    runtime.setWindow(&form);
+    form.load();
+    form.startTimers();
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,46 @@
+#include "controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvanta {
+
+namespace {
+
+void setPaletteColour(QWidget *control, QPalette::ColorRole role, ColourValue colour) {
+    const QColor wanted = toQColor(colour);
+    if (control->palette().color(role) == wanted)
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(role, wanted);
+    control->setPalette(palette);
+}
+
+bool isTextBox(QWidget *control) { return qobject_cast<QLineEdit *>(control) != nullptr; }
+
+} // namespace
+
+void setCaption(QLabel *label, const QString &caption) {
+    if (label->text() != caption)
+        label->setText(caption);
+}
+
+void setText(QLineEdit *box, const QString &text) {
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void setForeColour(QWidget *control, ColourValue colour) {
+    setPaletteColour(control, isTextBox(control) ? QPalette::Text : QPalette::WindowText, colour);
+}
+
+void setBackColour(QWidget *control, ColourValue colour) {
+    if (isTextBox(control)) {
+        setPaletteColour(control, QPalette::Base, colour);
+        return;
+    }
+    control->setAutoFillBackground(true);
+    setPaletteColour(control, QPalette::Window, colour);
+}
+
+} // namespace morvanta

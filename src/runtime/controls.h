@@ -1,0 +1,21 @@
+#pragma once
+
+#include "services.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace morvanta {
+
+// Setting a control's property. A value equal to what the control already shows is not set
+// again, so ticks that change nothing repaint nothing.
+void setCaption(QLabel *label, const QString &caption);
+void setText(QLineEdit *box, const QString &text);
+void setForeColour(QWidget *control, ColourValue colour);
+// Labels become opaque in this colour; text boxes take it as the colour behind their text.
+void setBackColour(QWidget *control, ColourValue colour);
+
+} // namespace morvanta

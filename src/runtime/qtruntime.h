@@ -1,0 +1,39 @@
+#pragma once
+
+#include "bell.h"
+#include "runtime.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QMessageBox;
+
+namespace morvanta {
+
+// A message box set up for a style: 48 gives the warning icon with OK, 1 gives OK and Cancel
+// without an icon. Kept apart from showing it so that the set-up can be checked on its own.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, const QString &title,
+                                            QWidget *parent);
+// The answer for the button that closed a box (Escape or the frame's close button is Cancel
+// where there is one).
+int answerFor(const QMessageBox &box);
+
+class QtRuntime final : public Runtime {
+public:
+    // Boxes are centred on, and modal to, this window once it is on screen.
+    void setWindow(QWidget *window) { window_ = window; }
+
+    int rtcMsgBox(const QString &prompt, int style, const QString &title) override;
+    QString rtcGetTimeBstr() override;
+    QDate rtcGetDateVar() override;
+    QLocale locale() const override;
+    void rtcBeep() override;
+    void end() override;
+
+private:
+    QPointer<QWidget> window_;
+    Bell bell_;
+};
+
+} // namespace morvanta

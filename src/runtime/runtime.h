@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace morvanta {
+
+// Message box styles and answers, with the numbers the handlers use.
+constexpr int kStyleOkCancel = 1;      // OK and Cancel, no icon
+constexpr int kStyleOkExclamation = 48; // OK with the exclamation icon
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerCancel = 2;
+
+// Everything the handlers take from the world outside the window. The program runs on the Qt
+// implementation; the tests hand the handlers a double with a settable clock.
+class Runtime {
+public:
+    virtual ~Runtime() = default;
+
+    // A modal box; returns the button pressed (kAnswerOk or kAnswerCancel).
+    virtual int rtcMsgBox(const QString &prompt, int style, const QString &title) = 0;
+    // The local time as HH:MM:SS on the 24-hour clock.
+    virtual QString rtcGetTimeBstr() = 0;
+    // Today's local date.
+    virtual QDate rtcGetDateVar() = 0;
+    // The user's language, for the names of weekdays.
+    virtual QLocale locale() const = 0;
+    virtual void rtcBeep() = 0;
+    // Stops the program; no handler runs after it.
+    virtual void end() = 0;
+};
+
+} // namespace morvanta

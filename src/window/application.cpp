@@ -1,0 +1,39 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace morvanta {
+
+bool installQtTranslations(QApplication &app, const QLocale &locale) {
+    auto *translator = new QTranslator(&app);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
+void prepareApplication(QApplication &app) {
+    QApplication::setApplicationName(QStringLiteral("morvanta"));
+    QApplication::setDesktopFileName(QStringLiteral("morvanta"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/morvanta.svg")));
+    // Closing the welcome box (then the only window) must not end the program; the window's
+    // own close ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installQtTranslations(app, QLocale::system());
+
+    // Qt picks a face for Han text by the locale, and under C or English locales that is the
+    // Japanese one: name the Simplified-Chinese face right after the default family.
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), QStringLiteral("Noto Sans CJK SC")});
+    QApplication::setFont(font);
+}
+
+} // namespace morvanta

@@ -1,0 +1,154 @@
+#include "clock/alarm.h"
+#include "drawing/canvas.h"
+#include "runtime/timer.h"
+#include "stars/stars.h"
+#include "support/fakeruntime.h"
+#include "window/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace morvanta;
+using testing::FakeRuntime;
+
+namespace {
+
+// What the user sees of the window after start-up, to compare two start-ups.
+QStringList snapshot(const Form1 &form) {
+    QStringList state;
+    for (int i = 0; i < 30; ++i) {
+        state << QStringLiteral("star %1 %2 %3")
+                     .arg(i)
+                     .arg(form.star(i)->palette().color(QPalette::WindowText).name())
+                     .arg(form.star(i)->isVisibleTo(&form.canvas()));
+    }
+    state << QStringLiteral("pen %1 %2").arg(form.canvas().penWidth()).arg(form.canvas().foreColour());
+    state << QStringLiteral("tick %1").arg(form.stars().tick());
+    for (int n = 1; n <= 7; ++n)
+        state << form.text(n)->text();
+    return state;
+}
+
+void click(Form1 &form, const char *button) {
+    QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
+}
+
+} // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadColoursTheStarsAndSetsThePen();
+    void welcomeBox();
+    void cancelLeadsToTheSameWindowAsOk();
+    void endStopsEverything();
+    void endWithTheAlarmArmedShowsNoReminder();
+    void closingTheWindowEnds();
+};
+
+void StartUpTest::loadColoursTheStarsAndSetsThePen() {
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    form.stars().setTick(7);
+    form.load();
+    QCOMPARE(form.stars().tick(), 0);
+    const QColor groupColour[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0)};
+    for (int i = 0; i < 30; ++i) {
+        QCOMPARE(form.star(i)->palette().color(QPalette::WindowText), groupColour[i % 3]);
+        QVERIFY(form.star(i)->isVisibleTo(&form.canvas()));
+    }
+    QCOMPARE(form.canvas().penWidth(), std::int16_t(10));
+    QCOMPARE(form.canvas().foreColour(), 0x00FFFF00u);
+    // The pen-width caption belongs to no star group.
+    QCOMPARE(form.findChild<QLabel *>("Label1(30)")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
+}
+
+void StartUpTest::welcomeBox() {
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    bool windowShownDuringBox = true;
+    runtime.whileBoxOpen = [&](const FakeRuntime::Box &) { windowShownDuringBox = form.isVisible(); };
+    form.load();
+    QCOMPARE(runtime.boxes.size(), 1);
+    QCOMPARE(runtime.boxes[0].style, kStyleOkCancel);
+    QCOMPARE(runtime.boxes[0].title, QStringLiteral("欢迎您使用Quenlor Velmadri 2004"));
+    QVERIFY(runtime.boxes[0].prompt.contains("Quenlor"));
+    QVERIFY(!windowShownDuringBox);
+    QCOMPARE(runtime.beeps, 0);
+}
+
+void StartUpTest::cancelLeadsToTheSameWindowAsOk() {
+    FakeRuntime okRuntime, cancelRuntime;
+    cancelRuntime.answers = {kAnswerCancel};
+    Form1 ok(okRuntime), cancelled(cancelRuntime);
+    ok.load();
+    cancelled.load();
+    QCOMPARE(snapshot(cancelled), snapshot(ok));
+    QVERIFY(!cancelled.hasEnded());
+    QVERIFY(!cancelRuntime.ended);
+}
+
+void StartUpTest::endStopsEverything() {
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    form.load();
+    form.startTimers();
+    form.show();
+    form.timer("Timer2")->tickNow();
+    QVERIFY(!form.text(5)->text().isEmpty());
+
+    click(form, "Command4");
+    QVERIFY(runtime.ended);
+    QVERIFY(form.hasEnded());
+    for (Timer *timer : form.timers())
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+
+    // A tick that was already on its way finds no handler.
+    form.text(5)->clear();
+    const std::int16_t tick = form.stars().tick();
+    for (Timer *timer : form.timers())
+        timer->tickNow();
+    QVERIFY(form.text(5)->text().isEmpty());
+    QCOMPARE(form.stars().tick(), tick);
+    QCOMPARE(form.findChild<QLabel *>("Label7")->text(), QStringLiteral("Label7"));
+    form.startTimers();
+    for (Timer *timer : form.timers())
+        QVERIFY(!timer->isActive());
+    QCOMPARE(runtime.events, QStringList({"box:欢迎您使用Quenlor Velmadri 2004",
+                                          "closed:欢迎您使用Quenlor Velmadri 2004", "end"}));
+}
+
+void StartUpTest::endWithTheAlarmArmedShowsNoReminder() {
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    form.load();
+    runtime.boxes.clear();
+    runtime.setTime("07:30:10");
+    form.text(6)->setText("7");
+    form.text(7)->setText("30");
+    click(form, "Command2");
+    click(form, "Command4");
+    form.timer("Timer2")->tickNow();
+    QVERIFY(runtime.boxes.isEmpty());
+    QCOMPARE(runtime.beeps, 0);
+}
+
+void StartUpTest::closingTheWindowEnds() {
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    form.load();
+    form.startTimers();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.close());
+    QVERIFY(runtime.ended);
+    for (Timer *timer : form.timers())
+        QVERIFY(!timer->isActive());
+    QCOMPARE(runtime.events.count("end"), 1);
+}
+
+QTEST_MAIN(StartUpTest)
+#include "test_startup.moc"
