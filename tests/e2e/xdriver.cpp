@@ -1,0 +1,121 @@
+#include "xdriver.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+namespace morvanta::e2e {
+
+QString xdotool(const QStringList &arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(kDeadlineMs);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QList<WId> visibleWindows(const QString &titlePattern) {
+    QList<WId> windows;
+    const QString found = xdotool({"search", "--onlyvisible", "--name", titlePattern});
+    for (const QString &id : found.split('\n', Qt::SkipEmptyParts))
+        windows.append(id.toULongLong());
+    return windows;
+}
+
+WId waitForWindow(const QString &titlePattern, int deadlineMs) {
+    QDeadlineTimer deadline(deadlineMs);
+    while (!deadline.hasExpired()) {
+        const QList<WId> windows = visibleWindows(titlePattern);
+        if (!windows.isEmpty())
+            return windows.first();
+        QTest::qWait(50);
+    }
+    return 0;
+}
+
+QRect geometry(WId window) {
+    QRect rect;
+    const QString shell = xdotool({"getwindowgeometry", "--shell", QString::number(window)});
+    for (const QString &line : shell.split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X="))
+            rect.moveLeft(value.toInt());
+        else if (line.startsWith("Y="))
+            rect.moveTop(value.toInt());
+        else if (line.startsWith("WIDTH="))
+            rect.setWidth(value.toInt());
+        else if (line.startsWith("HEIGHT="))
+            rect.setHeight(value.toInt());
+    }
+    return rect;
+}
+
+QImage grab(WId window) {
+    return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+}
+
+void activate(WId window) { xdotool({"windowactivate", "--sync", QString::number(window)}); }
+
+void pressKey(WId window, const QString &keys) {
+    activate(window);
+    xdotool({"key", "--clearmodifiers", keys});
+}
+
+void typeText(const QString &text) { xdotool({"type", "--delay", "5", text}); }
+
+void moveMouse(WId window, QPoint at) {
+    xdotool({"mousemove", "--sync", "--window", QString::number(window), QString::number(at.x()),
+             QString::number(at.y())});
+}
+
+void mouseButton(const char *action, int button) {
+    xdotool({QLatin1String(action), QString::number(button)});
+}
+
+void clickAt(WId window, QPoint at, int button) {
+    moveMouse(window, at);
+    xdotool({"click", QString::number(button)});
+}
+
+Program::Program(const QStringList &extraEnvironment) {
+    QStringList environment = QProcess::systemEnvironment();
+    environment << QStringLiteral("QT_QPA_PLATFORM=xcb") << extraEnvironment;
+    process_.setEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(QStringLiteral(MORVANTA_BINARY), {});
+}
+
+Program::~Program() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(kDeadlineMs);
+    }
+}
+
+WId Program::passWelcome() {
+    const WId box = waitForWindow(kWelcomeTitle);
+    if (!box)
+        return 0;
+    pressKey(box, QStringLiteral("Return"));
+    window_ = waitForWindow(kWindowTitle);
+    if (window_)
+        menuBarHeight_ = geometry(window_).height() - kFirstSurface.height();
+    return window_;
+}
+
+void Program::enlarge() {
+    const QSize wanted(1024, 744 + menuBarHeight_);
+    xdotool({"windowsize", "--sync", QString::number(window_), QString::number(wanted.width()),
+             QString::number(wanted.height())});
+    QDeadlineTimer deadline(kDeadlineMs);
+    while (geometry(window_).size() != wanted && !deadline.hasExpired())
+        QTest::qWait(50);
+}
+
+bool Program::endedCleanly(int deadlineMs) {
+    return process_.waitForFinished(deadlineMs) && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == 0;
+}
+
+} // namespace morvanta::e2e

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWindow>
+
+// Drives the real program on the test's X display: finds its windows by title, looks at their
+// pixels, and types and clicks through the X server as a person would.
+namespace morvanta::e2e {
+
+constexpr int kDeadlineMs = 20000;
+
+QString xdotool(const QStringList &arguments);
+// The visible windows whose title matches the pattern (a regular expression).
+QList<WId> visibleWindows(const QString &titlePattern);
+// Waits for a visible window with a matching title; 0 when none came by the deadline.
+WId waitForWindow(const QString &titlePattern, int deadlineMs = kDeadlineMs);
+QRect geometry(WId window);
+QImage grab(WId window);
+
+void activate(WId window);
+void pressKey(WId window, const QString &keys);
+void typeText(const QString &text);
+void moveMouse(WId window, QPoint at);
+void mouseButton(const char *action, int button); // action is "mousedown" or "mouseup"
+void clickAt(WId window, QPoint at, int button = 1);
+
+// The program, started with an environment of the test's choosing and ended with the test.
+// The surface's size at the first showing.
+constexpr QSize kFirstSurface(479, 357);
+
+class Program {
+public:
+    explicit Program(const QStringList &extraEnvironment = {});
+    ~Program();
+
+    QProcess &process() { return process_; }
+    // Waits for the welcome box, closes it with Enter, and returns the main window.
+    WId passWelcome();
+    // Window coordinates of a point on the surface below the menu bar (after passWelcome).
+    QPoint onSurface(QPoint pixels) const { return pixels + QPoint(0, menuBarHeight_); }
+    // Enlarges the window so that the whole field, 1024 × 744 pixels, is in view.
+    void enlarge();
+    // Waits for the program to end; true when it ended on its own with status 0.
+    bool endedCleanly(int deadlineMs = kDeadlineMs);
+
+private:
+    QProcess process_;
+    WId window_ = 0;
+    int menuBarHeight_ = 0;
+};
+
+inline const QString kWelcomeTitle = QStringLiteral("^欢迎您使用Quenlor Velmadri 2004$");
+inline const QString kWindowTitle = QStringLiteral("^Quenlor软件开发‖Morvanta‖0P\\.1214\\.1版$");
+inline const QString kReminderTitle = QStringLiteral("^Quenlor Velmadri 2004向您提示$");
+
+} // namespace morvanta::e2e
