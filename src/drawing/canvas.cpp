@@ -9,6 +9,27 @@
 
 namespace morvanta {
 
+namespace {
+
+// Sets every pixel whose centre lies within the circle, clipped to the image. Plain row spans
+// are much cheaper than a painter for one small dot.
+void fillDisc(QImage &image, QPointF centre, qreal radius, QRgb colour) {
+    const int top = std::max(0, int(std::floor(centre.y() - radius)));
+    const int bottom = std::min(image.height() - 1, int(std::ceil(centre.y() + radius)));
+    for (int y = top; y <= bottom; ++y) {
+        const qreal dy = y + 0.5 - centre.y();
+        if (dy * dy > radius * radius)
+            continue;
+        const qreal half = std::sqrt(radius * radius - dy * dy);
+        const int left = std::max(0, int(std::ceil(centre.x() - half - 0.5)));
+        const int right = std::min(image.width() - 1, int(std::floor(centre.x() + half - 0.5)));
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(row + std::min(left, right + 1), row + right + 1, colour);
+    }
+}
+
+} // namespace
+
 Canvas::Canvas(QSize field, ColourValue background, QWidget *parent)
     : QWidget(parent), background_(toQColor(background)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -21,24 +42,16 @@ void Canvas::addLine(const QLine &pixels) {
 }
 
 void Canvas::drawPoint(const QPointF &twips) {
-    const QPointF centre = twipsToPixels(twips);
+    const QPoint pointed = twipsToPixels(twips).toPoint();
     const int diameter = std::max<int>(penWidth_, 1);
-    const QColor colour = toQColor(foreColour_);
-    // Pixel (x, y) has its centre at (x + 0.5, y + 0.5): the dot is centred on the pixel pointed at.
-    const QPointF pixelCentre(std::floor(centre.x()) + 0.5, std::floor(centre.y()) + 0.5);
-    const QRectF dot(pixelCentre.x() - diameter / 2.0, pixelCentre.y() - diameter / 2.0, diameter,
-                     diameter);
-    {
-        QPainter painter(&drawing_);
-        if (diameter == 1) {
-            painter.fillRect(dot, colour);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawEllipse(dot);
-        }
-    }
-    update(dot.toAlignedRect().adjusted(-1, -1, 1, 1));
+    // An odd dot is centred on the pixel pointed at, an even one on that pixel's top-left
+    // corner: either way it is exactly `diameter` pixels across and covers the pixel pointed at.
+    const qreal offset = diameter % 2 ? 0.5 : 0.0;
+    const QPointF centre(pointed.x() + offset, pointed.y() + offset);
+    fillDisc(drawing_, centre * drawing_.devicePixelRatio(), diameter * drawing_.devicePixelRatio() / 2,
+             toQColor(foreColour_).rgb());
+    const int radius = diameter / 2 + 1;
+    update(QRect(pointed - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)));
 }
 
 void Canvas::paintEvent(QPaintEvent *event) {

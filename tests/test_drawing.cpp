@@ -1,0 +1,284 @@
+#include "drawing/canvas.h"
+#include "drawing/pad.h"
+#include "support/fakeruntime.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTest>
+
+using namespace morvanta;
+using testing::FakeRuntime;
+
+namespace {
+
+const QColor kPink(255, 192, 255);
+
+// The started window, shown, with helpers to press, move and release on its surface.
+struct Pad {
+    FakeRuntime runtime;
+    Form1 form{runtime};
+
+    Pad() {
+        form.load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    Canvas &canvas() { return form.canvas(); }
+    void setPen(const QStringList &texts) {
+        for (int n = 1; n <= 4; ++n)
+            form.text(n)->setText(texts[n - 1]);
+    }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF global = canvas().mapToGlobal(QPointF(at));
+        QMouseEvent event(type, QPointF(at), global, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&canvas(), &event);
+    }
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        send(QEvent::MouseButtonPress, at, button, button);
+    }
+    void move(QPoint at, Qt::MouseButtons held = Qt::LeftButton) {
+        send(QEvent::MouseMove, at, Qt::NoButton, held);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    // A stroke of one press, moves to each point, and the release.
+    void stroke(QPoint pressAt, const QList<QPoint> &moves, Qt::MouseButton button = Qt::LeftButton) {
+        press(pressAt, button);
+        for (QPoint at : moves)
+            move(at, button);
+        release(moves.isEmpty() ? pressAt : moves.last(), button);
+    }
+    QColor drawn(QPoint at) const { return form.canvas().drawing().pixelColor(at); }
+    // The box round everything drawn that is not the background, within the given area.
+    QRect inkBounds(QRect area) const {
+        QRect bounds;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (drawn({x, y}) != kPink)
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }
+};
+
+// Records the areas the surface repaints.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+class DrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void penTakenAtThePress_data();
+    void penTakenAtThePress();
+    void strokeLeavesDotsAtTheMovesOnly();
+    void everyButtonDraws_data();
+    void everyButtonDraws();
+    void penTypedMidStrokeWaitsForTheNextPress();
+    void movesWithoutAButtonDrawNothing();
+    void aLostReleaseLiftsThePen();
+    void dotsLandOutsideTheOutlineToo();
+    void pressOnALabelOrStarStartsNoStroke_data();
+    void pressOnALabelOrStarStartsNoStroke();
+    void drawingSurvivesHidingAndResizing();
+    void aDotRepaintsOnlyItsOwnSpot();
+};
+
+void DrawingTest::penTakenAtThePress_data() {
+    QTest::addColumn<QStringList>("boxes"); // width, red, green, blue
+    QTest::addColumn<int>("width");         // the pen width the press sets
+    QTest::addColumn<int>("diameter");      // the dot actually drawn
+    QTest::addColumn<uint>("colour");
+    QTest::newRow("defaults") << QStringList{"10", "0", "255", "255"} << 10 << 10 << 0x00FFFF00u;
+    QTest::newRow("12abc") << QStringList{"12abc", "0", "255", "255"} << 12 << 12 << 0x00FFFF00u;
+    QTest::newRow("leading blank") << QStringList{" 7", "0", "255", "255"} << 7 << 7 << 0x00FFFF00u;
+    QTest::newRow("2.5 to even") << QStringList{"2.5", "0", "255", "255"} << 2 << 2 << 0x00FFFF00u;
+    QTest::newRow("3.5 to even") << QStringList{"3.5", "0", "255", "255"} << 4 << 4 << 0x00FFFF00u;
+    QTest::newRow("width 0 draws one pixel")
+        << QStringList{"0", "0", "255", "255"} << 0 << 1 << 0x00FFFF00u;
+    QTest::newRow("negative width draws one pixel")
+        << QStringList{"-5", "0", "255", "255"} << -5 << 1 << 0x00FFFF00u;
+    QTest::newRow("words draw one pixel")
+        << QStringList{"abc", "0", "255", "255"} << 0 << 1 << 0x00FFFF00u;
+    QTest::newRow("blue from the fourth box alone")
+        << QStringList{"10", "0", "0", "255"} << 10 << 10 << 0x00FF0000u;
+    QTest::newRow("red above range is held at 255")
+        << QStringList{"10", "300", "0", "0"} << 10 << 10 << 0x000000FFu;
+    QTest::newRow("green below range is held at 0")
+        << QStringList{"10", "255", "-20", "0"} << 10 << 10 << 0x000000FFu;
+    QTest::newRow("1e9 saturates, then is held at 255")
+        << QStringList{"10", "0", "1e9", "0"} << 10 << 10 << 0x0000FF00u;
+    QTest::newRow("huge width saturates")
+        << QStringList{"1e999", "0", "255", "255"} << 32767 << -1 << 0x00FFFF00u;
+}
+
+void DrawingTest::penTakenAtThePress() {
+    QFETCH(QStringList, boxes);
+    QFETCH(int, width);
+    QFETCH(int, diameter);
+    QFETCH(uint, colour);
+    Pad pad;
+    pad.setPen(boxes);
+    const QPoint at(200, 250);
+    pad.press(at);
+    QCOMPARE(int(pad.canvas().penWidth()), width);
+    QCOMPARE(pad.canvas().foreColour(), colour);
+    pad.move(at);
+    pad.release(at);
+    QCOMPARE(pad.drawn(at), toQColor(colour));
+    if (diameter > 0) {
+        const QRect ink = pad.inkBounds(QRect(at - QPoint(20, 20), QSize(41, 41)));
+        QCOMPARE(ink.width(), diameter);
+        QCOMPARE(ink.height(), diameter);
+        QVERIFY(ink.contains(at));
+    }
+}
+
+void DrawingTest::strokeLeavesDotsAtTheMovesOnly() {
+    Pad pad;
+    const QPoint pressAt(100, 200);
+    const QList<QPoint> moves = {{150, 200}, {200, 220}, {260, 240}};
+    pad.stroke(pressAt, moves);
+    for (QPoint at : moves)
+        QCOMPARE(pad.drawn(at), QColor(0, 255, 255));
+    QCOMPARE(pad.drawn(pressAt), kPink); // no dot on the press itself
+    // Dots are not joined: halfway between two moves lies nothing.
+    QCOMPARE(pad.drawn(QPoint(175, 210)), kPink);
+    QVERIFY(!pad.form.pad().pendown());
+}
+
+void DrawingTest::everyButtonDraws_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void DrawingTest::everyButtonDraws() {
+    QFETCH(int, button);
+    Pad pad;
+    pad.setPen({"6", "255", "0", "0"});
+    pad.stroke({50, 150}, {{60, 160}}, Qt::MouseButton(button));
+    QCOMPARE(pad.drawn({60, 160}), QColor(255, 0, 0));
+}
+
+void DrawingTest::penTypedMidStrokeWaitsForTheNextPress() {
+    Pad pad;
+    pad.press({100, 150});
+    pad.setPen({"30", "255", "0", "0"});
+    pad.move({120, 150});
+    pad.release({120, 150});
+    QCOMPARE(pad.drawn({120, 150}), QColor(0, 255, 255));
+    QCOMPARE(pad.drawn({120 + 8, 150}), kPink); // still the width-10 pen
+    pad.stroke({300, 150}, {{320, 150}});
+    QCOMPARE(pad.drawn({320 + 12, 150}), QColor(255, 0, 0));
+}
+
+void DrawingTest::movesWithoutAButtonDrawNothing() {
+    Pad pad;
+    const QImage before = pad.canvas().drawing();
+    pad.move({100, 150}, Qt::NoButton);
+    pad.press({200, 150});
+    pad.release({200, 150});
+    pad.move({210, 150}, Qt::NoButton);
+    QCOMPARE(pad.canvas().drawing(), before);
+}
+
+void DrawingTest::aLostReleaseLiftsThePen() {
+    Pad pad;
+    pad.press({100, 150}); // its release never comes
+    // Qt delivers no button-less move to the surface at all; the handler lifts the pen as well.
+    pad.move({110, 150}, Qt::NoButton);
+    pad.form.pad().mouseMove(Qt::NoButton, Qt::NoModifier, QPointF(110, 150) * 15);
+    QVERIFY(!pad.form.pad().pendown());
+    pad.move({120, 150}, Qt::LeftButton);
+    QCOMPARE(pad.drawn({110, 150}), kPink);
+    QCOMPARE(pad.drawn({120, 150}), kPink);
+}
+
+void DrawingTest::dotsLandOutsideTheOutlineToo() {
+    Pad pad;
+    pad.form.resize(1024, 744 + pad.form.menuBar()->height());
+    QTRY_COMPARE(pad.canvas().size(), QSize(1024, 744));
+    const QList<QPoint> outside = {{10, 30}, {600, 420}, {1020, 740}};
+    pad.stroke({5, 5}, outside);
+    for (QPoint at : outside)
+        QCOMPARE(pad.drawn(at), QColor(0, 255, 255));
+}
+
+void DrawingTest::pressOnALabelOrStarStartsNoStroke_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("drawing-area label") << "Label3(0)";
+    QTest::newRow("pen-width caption") << "Label1(30)";
+    QTest::newRow("star") << "Label1(2)";
+}
+
+void DrawingTest::pressOnALabelOrStarStartsNoStroke() {
+    QFETCH(QString, control);
+    Pad pad;
+    auto *label = pad.form.findChild<QLabel *>(control);
+    const QPoint centre = label->rect().center();
+    QTest::mousePress(label, Qt::LeftButton, {}, centre);
+    QVERIFY(!pad.form.pad().pendown());
+    QTest::mouseMove(label, centre + QPoint(3, 3));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, centre + QPoint(3, 3));
+    const QPoint onSurface = label->mapTo(&pad.canvas(), centre + QPoint(3, 3));
+    QVERIFY(pad.drawn(onSurface) != QColor(0, 255, 255));
+}
+
+void DrawingTest::drawingSurvivesHidingAndResizing() {
+    Pad pad;
+    pad.setPen({"8", "255", "0", "0"});
+    pad.stroke({230, 250}, {{250, 250}, {270, 260}});
+    QCOMPARE(pad.drawn({250, 250}), QColor(255, 0, 0));
+    pad.form.hide();
+    pad.form.showMinimized();
+    pad.form.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&pad.form));
+    pad.form.resize(1200, 900);
+    QTRY_COMPARE(pad.canvas().width(), 1200);
+    QCOMPARE(pad.drawn({250, 250}), QColor(255, 0, 0));
+    pad.form.resize(300, 200);
+    QTRY_COMPARE(pad.canvas().width(), 300);
+    pad.form.resize(600, 400);
+    QTRY_COMPARE(pad.canvas().width(), 600);
+    const QImage onScreen = pad.canvas().grab().toImage();
+    QCOMPARE(onScreen.pixelColor(250, 250), QColor(255, 0, 0));
+    QCOMPARE(onScreen.pixelColor(270, 260), QColor(255, 0, 0));
+    QCOMPARE(onScreen.pixelColor(260, 290), kPink);
+    // Grown past the field, the window can be drawn on out to its new edge.
+    pad.form.resize(1300, 1000);
+    QTRY_COMPARE(pad.canvas().width(), 1300);
+    pad.stroke({1200, 900}, {{1250, 950}});
+    QCOMPARE(pad.drawn({1250, 950}), QColor(255, 0, 0));
+    QCOMPARE(pad.drawn({250, 250}), QColor(255, 0, 0));
+}
+
+void DrawingTest::aDotRepaintsOnlyItsOwnSpot() {
+    Pad pad;
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    pad.canvas().installEventFilter(&recorder);
+    pad.stroke({100, 150}, {{200, 250}});
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    const QRect spot = recorder.painted.boundingRect();
+    QVERIFY2(spot.width() <= 10 + 4 && spot.height() <= 10 + 4,
+             qPrintable(QStringLiteral("%1×%2").arg(spot.width()).arg(spot.height())));
+    QVERIFY(spot.contains(QPoint(200, 250)));
+}
+
+QTEST_MAIN(DrawingTest)
+#include "test_drawing.moc"
