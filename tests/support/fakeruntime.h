@@ -21,6 +21,8 @@ public:
 
     QDateTime now = QDateTime(QDate(2004, 12, 16), QTime(9, 0, 0));
     QLocale userLocale = QLocale(QLocale::Chinese, QLocale::China);
+    // Dates for the next readings of today's date, in order, before `now` serves again.
+    QList<QDate> upcomingDates;
     // Answers for the next boxes, in order; an empty script answers OK.
     QList<int> answers;
     // Runs while a box is open, as the nested event loop of a modal box would.
@@ -44,7 +46,9 @@ public:
         return answers.isEmpty() ? kAnswerOk : answers.takeFirst();
     }
     QString rtcGetTimeBstr() override { return now.time().toString("HH:mm:ss"); }
-    QDate rtcGetDateVar() override { return now.date(); }
+    QDate rtcGetDateVar() override {
+        return upcomingDates.isEmpty() ? now.date() : upcomingDates.takeFirst();
+    }
     QLocale locale() const override { return userLocale; }
     void rtcBeep() override {
         ++beeps;

@@ -1,0 +1,94 @@
+#include "xdriver.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace morvanta::e2e;
+
+namespace {
+
+// The program's wall clock: the real one shifted by a whole number of seconds that the test can
+// change while the program runs (libfaketime reads the shift from a file at every reading).
+class ShiftedClock {
+public:
+    ShiftedClock() : file_(dir_.filePath("faketime")) { shiftTo(QTime(7, 29, 0)); }
+
+    QStringList environment() const {
+        return {"LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                "FAKETIME_TIMESTAMP_FILE=" + file_, "FAKETIME_NO_CACHE=1",
+                "FAKETIME_DONT_FAKE_MONOTONIC=1"};
+    }
+    // Makes the program's time of day `time` now, or at most a second earlier.
+    void shiftTo(QTime time) {
+        const QDateTime real = QDateTime::currentDateTime();
+        shiftSeconds_ = real.msecsTo(QDateTime(real.date(), time)) / 1000;
+        if (real.msecsTo(QDateTime(real.date(), time)) < 0)
+            --shiftSeconds_; // round towards the earlier second
+        QSaveFile out(file_);
+        out.open(QIODevice::WriteOnly);
+        out.write(QStringLiteral("%1%2\n").arg(shiftSeconds_ < 0 ? "" : "+").arg(shiftSeconds_).toUtf8());
+        out.commit();
+    }
+    QTime now() const { return QDateTime::currentDateTime().addSecs(shiftSeconds_).time(); }
+
+private:
+    QTemporaryDir dir_;
+    QString file_;
+    qint64 shiftSeconds_ = 0;
+};
+
+} // namespace
+
+class AlarmInRealWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void reminderComesAtTheArmedMinuteAndNotBefore();
+};
+
+void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
+    ShiftedClock clock;
+    Program program(clock.environment());
+    const WId window = program.passWelcome();
+    QVERIFY(window);
+    program.enlarge();
+
+    clickAt(window, program.onSurface({144 + 30, 496 + 12})); // Text6
+    typeText("7");
+    clickAt(window, program.onSurface({264 + 30, 496 + 12})); // Text7
+    typeText("30");
+    clickAt(window, program.onSurface({48 + 48, 544 + 20})); // "定时"
+
+    clock.shiftTo(QTime(7, 29, 57));
+    while (clock.now() < QTime(7, 29, 59, 800)) {
+        QVERIFY2(visibleWindows(kReminderTitle).isEmpty(),
+                 qPrintable("a reminder came early, at " + clock.now().toString()));
+        QTest::qWait(50);
+    }
+    const WId reminder = waitForWindow(kReminderTitle, 15000);
+    const QTime shownAt = clock.now();
+    QVERIFY2(reminder, "no reminder in the armed minute");
+    QVERIFY2(shownAt >= QTime(7, 30, 0), qPrintable(shownAt.toString("HH:mm:ss.zzz")));
+    QVERIFY(shownAt < QTime(7, 31, 0));
+
+    // Closing it during the armed minute brings the next one.
+    pressKey(reminder, "Return");
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(kReminderTitle).isEmpty() &&
+                                 visibleWindows(kReminderTitle).first() != reminder,
+                             kDeadlineMs);
+
+    // Once the minute is over, closing the last one brings no more.
+    clock.shiftTo(QTime(7, 31, 5));
+    pressKey(visibleWindows(kReminderTitle).first(), "Return");
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+    const QTime quietUntil = clock.now().addSecs(1);
+    while (clock.now() < quietUntil) {
+        QVERIFY(visibleWindows(kReminderTitle).isEmpty());
+        QTest::qWait(50);
+    }
+    pressKey(window, "alt+F4");
+    QVERIFY(program.endedCleanly());
+}
+
+QTEST_MAIN(AlarmInRealWindow)
+#include "e2e_alarm.moc"

@@ -1,0 +1,298 @@
+#include "clock/alarm.h"
+#include "clock/clock.h"
+#include "runtime/services.h"
+#include "runtime/timer.h"
+#include "support/fakeruntime.h"
+#include "window/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace morvanta;
+using testing::FakeRuntime;
+
+namespace {
+
+const QString kReminderTitle = QStringLiteral("Quenlor Velmadri 2004向您提示");
+
+// The started window with its clock driven by hand through the timers' routes.
+struct Window {
+    FakeRuntime runtime;
+    Form1 form{runtime};
+
+    Window() {
+        form.load();
+        runtime.boxes.clear();
+        runtime.events.clear();
+    }
+    QLabel *date() { return form.findChild<QLabel *>("Label7"); }
+    QLabel *weekday() { return form.findChild<QLabel *>("Label8"); }
+    void clockTick() { form.timer("Timer2")->tickNow(); }
+    void dateTick() { form.timer("Timer3")->tickNow(); }
+    void click(const char *button) {
+        QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
+    }
+    void setAlarm(const QString &hour, const QString &minute) {
+        form.text(6)->setText(hour);
+        form.text(7)->setText(minute);
+        click("Command2");
+    }
+    int remindersAt(const QString &time) {
+        runtime.setTime(time);
+        const int before = int(runtime.boxes.size());
+        clockTick();
+        return int(runtime.boxes.size()) - before;
+    }
+};
+
+QColor background(QWidget *control, QPalette::ColorRole role) {
+    return control->palette().color(role);
+}
+
+} // namespace
+
+class ClockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void labelsShowTheirDesignCaptionsBeforeTheFirstDateTick();
+    void colourCycle_data();
+    void colourCycle();
+    void dateAndWeekday_data();
+    void dateAndWeekday();
+    void eachLabelReadsItsOwnDateAcrossMidnight();
+    void clockTickWritesTheTimeAndOverwritesTyping();
+    void unchangedTimeIsNotWrittenAgain();
+
+    void alarmMatches_data();
+    void alarmMatches();
+    void nothingFiresBeforeTheFirstSet();
+    void stopDisarmsAndSetRearms();
+    void sameMinuteTomorrowFiresAgain();
+    void boxesAreReadOnlyWhenSetIsClicked();
+    void everyTickOfTheMinuteRemindsThenBeeps();
+    void neverTwoRemindersAtOnce();
+};
+
+void ClockTest::labelsShowTheirDesignCaptionsBeforeTheFirstDateTick() {
+    Window w;
+    QCOMPARE(w.date()->text(), QStringLiteral("Label7"));
+    QCOMPARE(w.weekday()->text(), QStringLiteral("Label8"));
+    const QColor defaultBackground = QLabel().palette().color(QPalette::Window);
+    QCOMPARE(background(w.date(), QPalette::Window), defaultBackground);
+    QCOMPARE(background(w.weekday(), QPalette::Window), defaultBackground);
+    QCOMPARE(w.form.clock().y(), 0);
+}
+
+void ClockTest::colourCycle_data() {
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("y");
+    QTest::newRow("first tick") << 1 << 10;
+    QTest::newRow("second") << 2 << 20;
+    QTest::newRow("25th reaches 250") << 25 << 250;
+    QTest::newRow("26th wraps to 5") << 26 << 5;
+    QTest::newRow("50th") << 50 << 245;
+    QTest::newRow("51st wraps to 0") << 51 << 0;
+    QTest::newRow("52nd starts again at 10") << 52 << 10;
+    QTest::newRow("cycle of 51") << 51 + 26 << 5;
+}
+
+void ClockTest::colourCycle() {
+    QFETCH(int, ticks);
+    QFETCH(int, y);
+    Window w;
+    for (int i = 0; i < ticks; ++i)
+        w.dateTick();
+    QCOMPARE(w.form.clock().y(), y);
+    QCOMPARE(background(w.date(), QPalette::Window), toQColor(rtcRgb(y, 255, 255)));
+    QCOMPARE(background(w.weekday(), QPalette::Window), toQColor(rtcRgb(y, 255, 100)));
+    QCOMPARE(background(w.form.text(5), QPalette::Base), toQColor(rtcRgb(y, 155, 50)));
+    if (ticks == 1) {
+        QCOMPARE(background(w.date(), QPalette::Window), toQColor(0x00FFFF0A));
+        QCOMPARE(background(w.weekday(), QPalette::Window), toQColor(0x0064FF0A));
+        QCOMPARE(background(w.form.text(5), QPalette::Base), toQColor(0x00329B0A));
+    }
+}
+
+void ClockTest::dateAndWeekday_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("weekday");
+    const QLocale zh(QLocale::Chinese, QLocale::China);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("Thursday, zh_CN") << QDate(2004, 12, 16) << zh << "2004年12月16日" << "星期：星期四";
+    QTest::newRow("Thursday, en_US") << QDate(2004, 12, 16) << en << "2004年12月16日" << "星期：Thursday";
+    QTest::newRow("new year, zh_CN") << QDate(2027, 1, 1) << zh << "2027年01月01日" << "星期：星期五";
+    QTest::newRow("leap day, en_US") << QDate(2028, 2, 29) << en << "2028年02月29日" << "星期：Tuesday";
+}
+
+void ClockTest::dateAndWeekday() {
+    QFETCH(QDate, today);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, weekday);
+    Window w;
+    w.runtime.now.setDate(today);
+    w.runtime.userLocale = locale;
+    w.dateTick();
+    QCOMPARE(w.date()->text(), date);
+    QCOMPARE(w.weekday()->text(), weekday);
+}
+
+void ClockTest::eachLabelReadsItsOwnDateAcrossMidnight() {
+    Window w;
+    w.runtime.upcomingDates = {QDate(2026, 12, 12), QDate(2026, 12, 13)};
+    w.dateTick();
+    QCOMPARE(w.date()->text(), QStringLiteral("2026年12月12日"));
+    QCOMPARE(w.weekday()->text(), QStringLiteral("星期：星期日"));
+}
+
+void ClockTest::clockTickWritesTheTimeAndOverwritesTyping() {
+    Window w;
+    w.runtime.setTime("23:59:58");
+    w.clockTick();
+    QCOMPARE(w.form.text(5)->text(), QStringLiteral("23:59:58"));
+    w.form.text(5)->setText("typed");
+    w.clockTick();
+    QCOMPARE(w.form.text(5)->text(), QStringLiteral("23:59:58"));
+    w.runtime.advanceSeconds(2);
+    w.clockTick();
+    QCOMPARE(w.form.text(5)->text(), QStringLiteral("00:00:00"));
+}
+
+void ClockTest::unchangedTimeIsNotWrittenAgain() {
+    Window w;
+    QSignalSpy writes(w.form.text(5), &QLineEdit::textChanged);
+    for (int i = 0; i < 60; ++i) // about a second of ticks
+        w.clockTick();
+    QCOMPARE(writes.count(), 1);
+    w.runtime.advanceSeconds(1);
+    w.clockTick();
+    QCOMPARE(writes.count(), 2);
+}
+
+void ClockTest::alarmMatches_data() {
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("fires");
+    QTest::newRow("7 5 at the minute's start") << "7" << "5" << "07:05:00" << true;
+    QTest::newRow("7 5 at the minute's end") << "7" << "5" << "07:05:59" << true;
+    QTest::newRow("7 5 a second early") << "7" << "5" << "07:04:59" << false;
+    QTest::newRow("7 5 a second late") << "7" << "5" << "07:06:00" << false;
+    QTest::newRow("07 05 the same alarm") << "07" << "05" << "07:05:30" << true;
+    QTest::newRow("3 meant as 3 p.m. matches 03:xx") << "3" << "1" << "03:01:00" << true;
+    QTest::newRow("3 does not match 15:xx") << "3" << "1" << "15:01:00" << false;
+    QTest::newRow("15 01 on the 24-hour clock") << "15" << "01" << "15:01:10" << true;
+    QTest::newRow("midnight") << "0" << "0" << "00:00:00" << true;
+    QTest::newRow("hour 24 is not midnight") << "24" << "0" << "00:00:00" << false;
+    QTest::newRow("minute 60 is not the next hour") << "6" << "60" << "07:00:00" << false;
+    QTest::newRow("three digits never match") << "123" << "5" << "12:35:00" << false;
+    QTest::newRow("decimal rounds") << "6.6" << "4.6" << "07:05:00" << true;
+    QTest::newRow("blanks around the numbers") << " 7 " << " 5" << "07:05:00" << true;
+    QTest::newRow("a time in the hour box never matches") << "7:05" << "" << "07:05:00" << false;
+    QTest::newRow("empty boxes never match") << "" << "" << "00:00:00" << false;
+    QTest::newRow("words never match") << "seven" << "five" << "07:05:00" << false;
+}
+
+void ClockTest::alarmMatches() {
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+    QFETCH(QString, time);
+    QFETCH(bool, fires);
+    Window w;
+    w.setAlarm(hour, minute);
+    QCOMPARE(w.remindersAt(time), fires ? 1 : 0);
+    QCOMPARE(w.runtime.beeps, fires ? 1 : 0);
+    if (fires) {
+        const FakeRuntime::Box &box = w.runtime.boxes.last();
+        QCOMPARE(box.prompt, QStringLiteral("您预订的时间到拉！"));
+        QCOMPARE(box.style, kStyleOkCancel);
+        QCOMPARE(box.title, kReminderTitle);
+    }
+}
+
+void ClockTest::nothingFiresBeforeTheFirstSet() {
+    Window w;
+    w.form.text(6)->setText("7");
+    w.form.text(7)->setText("5");
+    for (const char *time : {"00:00:00", "07:05:00", "12:00:00", "23:59:59"})
+        QCOMPARE(w.remindersAt(time), 0);
+    QCOMPARE(w.runtime.beeps, 0);
+}
+
+void ClockTest::stopDisarmsAndSetRearms() {
+    Window w;
+    w.click("Command3"); // Stop before any Set
+    QCOMPARE(w.form.alarm().alarmh(), QStringLiteral("**"));
+    QCOMPARE(w.form.alarm().alarmm(), QStringLiteral("**"));
+    w.setAlarm("7", "5");
+    w.click("Command3");
+    QCOMPARE(w.remindersAt("07:05:00"), 0);
+    w.setAlarm("8", "15");
+    QCOMPARE(w.remindersAt("07:05:00"), 0);
+    QCOMPARE(w.remindersAt("08:15:00"), 1);
+    w.setAlarm("9", "0"); // Set again replaces the time
+    QCOMPARE(w.remindersAt("08:15:01"), 0);
+    QCOMPARE(w.remindersAt("09:00:00"), 1);
+}
+
+void ClockTest::sameMinuteTomorrowFiresAgain() {
+    Window w;
+    w.setAlarm("7", "30");
+    QCOMPARE(w.remindersAt("07:30:00"), 1);
+    w.runtime.now = w.runtime.now.addDays(1);
+    QCOMPARE(w.remindersAt("07:30:00"), 1);
+}
+
+void ClockTest::boxesAreReadOnlyWhenSetIsClicked() {
+    Window w;
+    w.setAlarm("7", "30");
+    w.form.text(6)->setText("8");
+    QCOMPARE(w.remindersAt("08:30:00"), 0);
+    QCOMPARE(w.remindersAt("07:30:00"), 1);
+}
+
+void ClockTest::everyTickOfTheMinuteRemindsThenBeeps() {
+    Window w;
+    w.setAlarm("7", "30");
+    QString shownWhileOpen;
+    w.runtime.whileBoxOpen = [&](const FakeRuntime::Box &) { shownWhileOpen = w.form.text(5)->text(); };
+    QCOMPARE(w.remindersAt("07:30:00"), 1);
+    QCOMPARE(shownWhileOpen, QStringLiteral("07:30:00")); // the time is written before the check
+    QCOMPARE(w.remindersAt("07:30:00"), 1);
+    QCOMPARE(w.remindersAt("07:30:31"), 1);
+    QCOMPARE(w.remindersAt("07:31:00"), 0);
+    const QString box = "box:" + kReminderTitle, closed = "closed:" + kReminderTitle;
+    QCOMPARE(w.runtime.events,
+             QStringList({box, closed, "beep", box, closed, "beep", box, closed, "beep"}));
+}
+
+void ClockTest::neverTwoRemindersAtOnce() {
+    Window w;
+    w.setAlarm("7", "30");
+    w.runtime.setTime("07:30:00");
+    int open = 0, mostOpen = 0;
+    w.runtime.whileBoxOpen = [&](const FakeRuntime::Box &) {
+        mostOpen = std::max(mostOpen, ++open);
+        // The clock runs on behind the box.
+        w.runtime.advanceSeconds(1);
+        w.clockTick();
+        w.clockTick();
+        --open;
+    };
+    w.clockTick();
+    QCOMPARE(mostOpen, 1);
+    QCOMPARE(w.runtime.boxes.size(), 1);
+    QCOMPARE(w.form.text(5)->text(), QStringLiteral("07:30:01"));
+    QCOMPARE(w.runtime.events, QStringList({"box:" + kReminderTitle, "closed:" + kReminderTitle, "beep"}));
+    w.clockTick(); // the next tick of the same minute may open the next one
+    QCOMPARE(w.runtime.boxes.size(), 2);
+    QCOMPARE(w.runtime.beeps, 2);
+}
+
+QTEST_MAIN(ClockTest)
+#include "test_clock.moc"
