@@ -99,9 +99,30 @@ WId Program::passWelcome() {
         return 0;
     pressKey(box, QStringLiteral("Return"));
     window_ = waitForWindow(kWindowTitle);
-    if (window_)
-        menuBarHeight_ = geometry(window_).height() - kFirstSurface.height();
+    if (!window_)
+        return 0;
+    menuBarHeight_ = geometry(window_).height() - kFirstSurface.height();
+    // Ready for input once it has been painted and has the focus.
+    QDeadlineTimer deadline(kDeadlineMs);
+    while (grab(window_).pixelColor(onSurface({300, 0})) != QColor(255, 192, 255) &&
+           !deadline.hasExpired())
+        QTest::qWait(50);
+    activate(window_);
     return window_;
+}
+
+WId Program::waitForOtherWindow(int deadlineMs) {
+    QDeadlineTimer deadline(deadlineMs);
+    while (!deadline.hasExpired()) {
+        const QString found = xdotool(
+            {"search", "--onlyvisible", "--pid", QString::number(process_.processId())});
+        for (const QString &id : found.split('\n', Qt::SkipEmptyParts)) {
+            if (id.toULongLong() != window_)
+                return id.toULongLong();
+        }
+        QTest::qWait(50);
+    }
+    return 0;
 }
 
 void Program::enlarge() {

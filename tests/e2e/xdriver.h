@@ -42,6 +42,8 @@ public:
     WId passWelcome();
     // Window coordinates of a point on the surface below the menu bar (after passWelcome).
     QPoint onSurface(QPoint pixels) const { return pixels + QPoint(0, menuBarHeight_); }
+    // Waits for a visible window of the program other than its main window (a menu, a box).
+    WId waitForOtherWindow(int deadlineMs = kDeadlineMs);
     // Enlarges the window so that the whole field, 1024 × 744 pixels, is in view.
     void enlarge();
     // Waits for the program to end; true when it ended on its own with status 0.

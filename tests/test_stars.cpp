@@ -1,0 +1,145 @@
+#include "drawing/canvas.h"
+#include "runtime/timer.h"
+#include "stars/stars.h"
+#include "support/fakeruntime.h"
+#include "window/form1.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QTest>
+
+using namespace morvanta;
+using testing::FakeRuntime;
+
+namespace {
+
+struct Window {
+    FakeRuntime runtime;
+    Form1 form{runtime};
+    Window() { form.load(); }
+    void starTicks(int n) {
+        for (int i = 0; i < n; ++i)
+            form.timer("Timer1(0)")->tickNow();
+    }
+    QList<int> litStars() const {
+        QList<int> lit;
+        for (int i = 0; i < 30; ++i) {
+            if (form.star(i)->isVisibleTo(&form.canvas()))
+                lit << i;
+        }
+        return lit;
+    }
+};
+
+QList<int> group(int first) {
+    QList<int> indices;
+    for (int i = first; i < 30; i += 3)
+        indices << i;
+    return indices;
+}
+
+// Records the areas the surface repaints.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+class StarsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void allLitBeforeTheFirstTick();
+    void groupsTakeTurns_data();
+    void groupsTakeTurns();
+    void tickWrapsAfterThirty();
+    void penWidthCaptionIsNeverTouched();
+    void aTickRepaintsOnlyTheStarsConcerned();
+};
+
+void StarsTest::allLitBeforeTheFirstTick() {
+    Window w;
+    QCOMPARE(w.litStars().size(), 30);
+    QCOMPARE(w.form.stars().tick(), 0);
+}
+
+void StarsTest::groupsTakeTurns_data() {
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<int>("firstLit");
+    QTest::addColumn<QColor>("colour");
+    const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);
+    QTest::newRow("1: red") << 1 << 1 << 0 << red;
+    QTest::newRow("2: green") << 2 << 2 << 1 << green;
+    QTest::newRow("3: yellow") << 3 << 3 << 2 << yellow;
+    QTest::newRow("4: red again") << 4 << 4 << 0 << red;
+    QTest::newRow("29: green") << 29 << 29 << 1 << green;
+    QTest::newRow("30: yellow, tick stays 30") << 30 << 30 << 2 << yellow;
+    QTest::newRow("31: red, tick back to 1") << 31 << 1 << 0 << red;
+    QTest::newRow("32: green") << 32 << 2 << 1 << green;
+    QTest::newRow("100: red") << 100 << 10 << 0 << red;
+}
+
+void StarsTest::groupsTakeTurns() {
+    QFETCH(int, ticks);
+    QFETCH(int, tick);
+    QFETCH(int, firstLit);
+    QFETCH(QColor, colour);
+    Window w;
+    w.starTicks(ticks);
+    QCOMPARE(int(w.form.stars().tick()), tick);
+    QCOMPARE(w.litStars(), group(firstLit));
+    for (int i : w.litStars())
+        QCOMPARE(w.form.star(i)->palette().color(QPalette::WindowText), colour);
+}
+
+void StarsTest::tickWrapsAfterThirty() {
+    Window w;
+    QList<int> seen;
+    for (int n = 1; n <= 61; ++n) {
+        w.starTicks(1);
+        seen << w.form.stars().tick();
+        QCOMPARE(w.litStars().size(), 10);
+    }
+    QCOMPARE(seen.mid(28, 4), QList<int>({29, 30, 1, 2}));
+    QCOMPARE(seen.mid(58, 3), QList<int>({29, 30, 1}));
+}
+
+void StarsTest::penWidthCaptionIsNeverTouched() {
+    Window w;
+    auto *caption = w.form.findChild<QLabel *>("Label1(30)");
+    const QPalette palette = caption->palette();
+    for (int n = 0; n < 35; ++n) {
+        w.starTicks(1);
+        QVERIFY(caption->isVisibleTo(&w.form.canvas()));
+    }
+    QCOMPARE(caption->palette(), palette);
+    QCOMPARE(caption->text(), QStringLiteral("画笔宽度（width）："));
+}
+
+void StarsTest::aTickRepaintsOnlyTheStarsConcerned() {
+    Window w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.starTicks(1); // red lit
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    w.form.canvas().installEventFilter(&recorder);
+    w.starTicks(1); // red out, green in
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    QRegion concerned;
+    for (int i = 0; i < 30; ++i) {
+        if (i % 3 != 2)
+            concerned += w.form.star(i)->geometry();
+    }
+    QVERIFY((recorder.painted - concerned).isEmpty());
+    QVERIFY(!recorder.painted.intersects(w.form.star(2)->geometry())); // yellow stays dark
+}
+
+QTEST_MAIN(StarsTest)
+#include "test_stars.moc"
