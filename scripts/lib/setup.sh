@@ -10,7 +10,8 @@ RUN_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins qt6-translatio
     libqt6svg6 fonts-noto-cjk libcanberra-dev sound-theme-freedesktop)
 # What the tests add: a private X server with a window manager, input and screen tools,
 # a settable wall clock, and every locale.
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils faketime locales-all)
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils faketime locales-all desktop-file-utils appstream
+    dpkg-dev)
 
 ensure_packages() {
     local missing=() package

@@ -22,7 +22,8 @@ bool installQtTranslations(QApplication &app, const QLocale &locale) {
 
 void prepareApplication(QApplication &app) {
     QApplication::setApplicationName(QStringLiteral("morvanta"));
-    QApplication::setDesktopFileName(QStringLiteral("morvanta"));
+    // The desktop entry's name: the desktop finds the icon and the name by it.
+    QApplication::setDesktopFileName(QStringLiteral("com.example.quenlor.Morvanta"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/morvanta.svg")));
     // Closing the welcome box (then the only window) must not end the program; the window's
     // own close ends it.
