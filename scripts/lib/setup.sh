@@ -8,10 +8,13 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # for the alarm's beep.
 RUN_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     libqt6svg6 fonts-noto-cjk libcanberra-dev sound-theme-freedesktop)
-# What the tests add: a private X server with a window manager, input and screen tools,
-# a settable wall clock, and every locale.
+# What the tests add: a private X server with a window manager, input and screen tools, a
+# settable wall clock, every locale, the desktop-file and AppStream validators, the Debian
+# package tools, and the X library the start-up timer uses.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils faketime locales-all desktop-file-utils appstream
-    dpkg-dev)
+    dpkg-dev libxcb1-dev)
+# What the fuzzer needs: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=() package
@@ -30,10 +33,14 @@ ensure_packages() {
     apt-get install -y -qq "${missing[@]}"
 }
 
-# build DIR TYPE [cmake arguments…]
+# build DIR TYPE [cmake arguments…] [--target TARGET]
 build() {
-    local dir=$1 type=$2
+    local dir=$1 type=$2 target=()
     shift 2
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+    local options=()
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --target ]; then target=(--target "$2"); shift 2; else options+=("$1"); shift; fi
+    done
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "${options[@]}" >/dev/null
+    cmake --build "$dir" -j"$(nproc)" "${target[@]}"
 }

@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <type_traits>
+#include <utility>
 
 namespace morvanta {
 
@@ -39,14 +39,12 @@ QFont starFont() {
 } // namespace
 
 template <typename Handler> auto Form1::routed(Handler handler) {
-    // Signals may carry more than a handler takes (a button's checked flag): those are dropped.
-    return [this, handler](auto &&...args) {
-        if (ended_)
-            return;
-        if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
+    // The return type lets Qt see which arguments the handler takes, so a signal may carry more
+    // than that (a button's checked flag) and the rest is dropped.
+    return [this, handler](auto &&...args)
+               -> decltype(std::declval<Handler &>()(std::forward<decltype(args)>(args)...)) {
+        if (!ended_)
             handler(std::forward<decltype(args)>(args)...);
-        else
-            handler();
     };
 }
 

@@ -1,6 +1,7 @@
 #include "xdriver.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -8,9 +9,12 @@
 
 namespace morvanta::e2e {
 
-QString xdotool(const QStringList &arguments) {
+QString xdotool(const QStringList &arguments, const QByteArray &input) {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
+    if (!input.isEmpty())
+        tool.write(input);
+    tool.closeWriteChannel();
     tool.waitForFinished(kDeadlineMs);
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
@@ -62,7 +66,10 @@ void pressKey(WId window, const QString &keys) {
     xdotool({"key", "--clearmodifiers", keys});
 }
 
-void typeText(const QString &text) { xdotool({"type", "--delay", "5", text}); }
+void typeText(const QString &text) {
+    if (!text.isEmpty())
+        xdotool({"type", "--delay", "2", "--file", "-"}, text.toUtf8());
+}
 
 void moveMouse(WId window, QPoint at) {
     xdotool({"mousemove", "--sync", "--window", QString::number(window), QString::number(at.x()),
@@ -76,6 +83,38 @@ void mouseButton(const char *action, int button) {
 void clickAt(WId window, QPoint at, int button) {
     moveMouse(window, at);
     xdotool({"click", QString::number(button)});
+}
+
+int litStarGroups(const QImage &window, int surfaceTop) {
+    // (index, place in pixels on the surface) of the stars in view at the first showing.
+    static const QList<QPair<int, QPoint>> inView = {
+        {0, {0, 64}},    {1, {0, 120}},   {2, {0, 192}},   {3, {0, 248}},  {24, {408, 16}},
+        {25, {320, 16}}, {26, {248, 16}}, {27, {173, 16}}, {28, {120, 8}}, {29, {32, 24}},
+    };
+    static const QColor groupColour[3] = {QColor(255, 0, 0), QColor(0, 255, 0),
+                                          QColor(255, 255, 0)};
+    int groups = 0;
+    for (const auto &[index, place] : inView) {
+        const QRect box = QRect(place + QPoint(0, surfaceTop), QSize(30, 36)) & window.rect();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (window.pixelColor(x, y) == groupColour[index % 3])
+                    groups |= 1 << (index % 3);
+            }
+        }
+    }
+    return groups;
+}
+
+qint64 residentKilobytes(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
 }
 
 Program::Program(const QStringList &extraEnvironment) {

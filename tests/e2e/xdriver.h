@@ -13,7 +13,8 @@ namespace morvanta::e2e {
 
 constexpr int kDeadlineMs = 20000;
 
-QString xdotool(const QStringList &arguments);
+// Runs xdotool; `input` goes to its standard input (for type --file -).
+QString xdotool(const QStringList &arguments, const QByteArray &input = {});
 // The visible windows whose title matches the pattern (a regular expression).
 QList<WId> visibleWindows(const QString &titlePattern);
 // Waits for a visible window with a matching title; 0 when none came by the deadline.
@@ -23,10 +24,17 @@ QImage grab(WId window);
 
 void activate(WId window);
 void pressKey(WId window, const QString &keys);
+// Types the text into the focused control, whatever characters it holds.
 void typeText(const QString &text);
 void moveMouse(WId window, QPoint at);
 void mouseButton(const char *action, int button); // action is "mousedown" or "mouseup"
 void clickAt(WId window, QPoint at, int button = 1);
+
+// Which star groups are lit in a picture of the window whose surface starts `surfaceTop` pixels
+// down: a bit set, 1 red, 2 green, 4 yellow, from the stars in view at the first showing.
+int litStarGroups(const QImage &window, int surfaceTop);
+// The program's resident memory in kilobytes.
+qint64 residentKilobytes(qint64 pid);
 
 // The program, started with an environment of the test's choosing and ended with the test.
 // The surface's size at the first showing.

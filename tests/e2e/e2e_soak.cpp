@@ -1,0 +1,116 @@
+// A day in a minute: the wall clock runs 1440 times fast (timers keep real time) while an alarm
+// is armed. MORVANTA_SOAK_HOURS sets how many simulated hours run (2 unless told).
+#include "xdriver.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTest>
+
+using namespace morvanta::e2e;
+
+namespace {
+
+constexpr int kSpeed = 1440;
+const QPoint kDateLabel(150, 390);
+const QPoint kHourBox(176, 508), kMinuteBox(296, 508), kSetButton(96, 564);
+
+// What the animations did in one stretch of real time.
+struct Pace {
+    int starSteps = 0;
+    QSet<QRgb> colours;
+};
+
+} // namespace
+
+class SoakInRealWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void aDayWithAnAlarm();
+};
+
+void SoakInRealWindow::aDayWithAnAlarm() {
+    const int hours = qEnvironmentVariableIsSet("MORVANTA_SOAK_HOURS")
+                          ? qEnvironmentVariableIntValue("MORVANTA_SOAK_HOURS")
+                          : 2;
+    QElapsedTimer real;
+    real.start();
+    Program program({"LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                     "FAKETIME=@2026-12-12 00:00:00 x1440", "FAKETIME_DONT_FAKE_MONOTONIC=1"});
+    // The program's clock, in simulated minutes since its midnight (it starts a moment after us).
+    const auto simulatedMinutes = [&] { return real.elapsed() * kSpeed / 60000; };
+    const WId window = program.passWelcome();
+    QVERIFY(window);
+    program.enlarge();
+    const int surfaceTop = program.onSurface({0, 0}).y();
+
+    // Arm the alarm half an hour ahead.
+    const qint64 armed = simulatedMinutes() + 30;
+    const auto typeInto = [&](QPoint box, const QString &text) {
+        clickAt(window, program.onSurface(box));
+        xdotool({"key", "ctrl+a", "BackSpace"});
+        typeText(text);
+    };
+    typeInto(kHourBox, QString::number(armed / 60 % 24));
+    typeInto(kMinuteBox, QString::number(armed % 60));
+    clickAt(window, program.onSurface(kSetButton));
+    QVERIFY2(simulatedMinutes() < armed, "setting the alarm took longer than half an hour");
+
+    const qint64 start = real.elapsed();
+    const qint64 hourMs = 3600 * 1000 / kSpeed;
+    const qint64 end = start + hours * hourMs;
+    const qint64 paceMs = std::min<qint64>(1500, hours * hourMs / 3);
+    Pace first, last;
+    qint64 firstHourRss = -1;
+    QSet<WId> reminders;
+    int lastGroups = 0;
+    while (real.elapsed() < end) {
+        const qint64 now = real.elapsed();
+        QVERIFY2(program.process().state() == QProcess::Running, "the program ended");
+        const QList<WId> open = visibleWindows(kReminderTitle);
+        QVERIFY2(open.size() <= 1, "two reminder boxes at once");
+        if (!open.isEmpty()) {
+            reminders.insert(open.first());
+            pressKey(open.first(), "Return");
+            continue;
+        }
+        if (firstHourRss < 0 && now >= start + hourMs)
+            firstHourRss = residentKilobytes(program.process().processId());
+        Pace *pace = now < start + paceMs ? &first : now >= end - paceMs ? &last : nullptr;
+        if (!pace)
+            lastGroups = 0;
+        if (pace) {
+            const QImage picture = grab(window);
+            const int groups = litStarGroups(picture, surfaceTop);
+            if (lastGroups && groups && groups != lastGroups)
+                ++pace->starSteps;
+            lastGroups = groups;
+            pace->colours.insert(picture.pixel(program.onSurface(kDateLabel)));
+        }
+        QTest::qWait(10);
+    }
+    const qint64 lastHourRss = residentKilobytes(program.process().processId());
+
+    qInfo("%d simulated hours in %.1f s; reminders: %lld", hours, (real.elapsed() - start) / 1000.0,
+          qint64(reminders.size()));
+    qInfo("resident memory: %lld kB after the first hour, %lld kB at the end (%+lld kB)",
+          firstHourRss, lastHourRss, lastHourRss - firstHourRss);
+    qInfo("pace over %.1f s: star steps %d then %d; background colours %lld then %lld",
+          paceMs / 1000.0, first.starSteps, last.starSteps, qint64(first.colours.size()),
+          qint64(last.colours.size()));
+
+    QCOMPARE(reminders.size(), 1);
+    QVERIFY(firstHourRss > 0);
+    QVERIFY2(lastHourRss - firstHourRss <= 1024, "resident memory grew by more than 1 MB");
+    // The stars step every 400 ms and the colours every 16 ms, at the start as at the end.
+    const double expectedSteps = paceMs / 400.0;
+    QVERIFY(qAbs(first.starSteps - expectedSteps) <= 1);
+    QVERIFY(qAbs(last.starSteps - expectedSteps) <= 1);
+    QVERIFY(first.colours.size() >= 5);
+    QVERIFY(last.colours.size() * 2 >= first.colours.size());
+
+    pressKey(window, "alt+F4");
+    QVERIFY(program.endedCleanly());
+}
+
+QTEST_MAIN(SoakInRealWindow)
+#include "e2e_soak.moc"
