@@ -5,6 +5,7 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    morvanta::choosePlatformDefaults();
     QApplication app(argc, argv);
     morvanta::prepareApplication(app);
 

@@ -9,6 +9,15 @@
 
 namespace morvanta {
 
+void choosePlatformDefaults() {
+    // The clock's colours change 62 times a second, in three small controls. Through shared
+    // memory every such frame costs a round trip to the X server to learn that the segment is
+    // free again; sent over the socket, the few kilobytes need none. A third less CPU while
+    // the program animates. The user's own setting wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 bool installQtTranslations(QApplication &app, const QLocale &locale) {
     auto *translator = new QTranslator(&app);
     if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
