@@ -123,10 +123,14 @@ void ClockTest::dateAndWeekday_data() {
     QTest::addColumn<QString>("weekday");
     const QLocale zh(QLocale::Chinese, QLocale::China);
     const QLocale en(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("Thursday, zh_CN") << QDate(2004, 12, 16) << zh << "2004年12月16日" << "星期：星期四";
-    QTest::newRow("Thursday, en_US") << QDate(2004, 12, 16) << en << "2004年12月16日" << "星期：Thursday";
-    QTest::newRow("new year, zh_CN") << QDate(2027, 1, 1) << zh << "2027年01月01日" << "星期：星期五";
-    QTest::newRow("leap day, en_US") << QDate(2028, 2, 29) << en << "2028年02月29日" << "星期：Tuesday";
+    QTest::newRow("Thursday, zh_CN") << QDate(2004, 12, 16) << zh << "2004年12月16日"
+                                     << "星期：星期四";
+    QTest::newRow("Thursday, en_US") << QDate(2004, 12, 16) << en << "2004年12月16日"
+                                     << "星期：Thursday";
+    QTest::newRow("new year, zh_CN") << QDate(2027, 1, 1) << zh << "2027年01月01日"
+                                     << "星期：星期五";
+    QTest::newRow("leap day, en_US") << QDate(2028, 2, 29) << en << "2028年02月29日"
+                                     << "星期：Tuesday";
 }
 
 void ClockTest::dateAndWeekday() {
@@ -179,23 +183,57 @@ void ClockTest::alarmMatches_data() {
     QTest::addColumn<QString>("minute");
     QTest::addColumn<QString>("time");
     QTest::addColumn<bool>("fires");
-    QTest::newRow("7 5 at the minute's start") << "7" << "5" << "07:05:00" << true;
-    QTest::newRow("7 5 at the minute's end") << "7" << "5" << "07:05:59" << true;
-    QTest::newRow("7 5 a second early") << "7" << "5" << "07:04:59" << false;
-    QTest::newRow("7 5 a second late") << "7" << "5" << "07:06:00" << false;
-    QTest::newRow("07 05 the same alarm") << "07" << "05" << "07:05:30" << true;
-    QTest::newRow("3 meant as 3 p.m. matches 03:xx") << "3" << "1" << "03:01:00" << true;
-    QTest::newRow("3 does not match 15:xx") << "3" << "1" << "15:01:00" << false;
-    QTest::newRow("15 01 on the 24-hour clock") << "15" << "01" << "15:01:10" << true;
-    QTest::newRow("midnight") << "0" << "0" << "00:00:00" << true;
-    QTest::newRow("hour 24 is not midnight") << "24" << "0" << "00:00:00" << false;
-    QTest::newRow("minute 60 is not the next hour") << "6" << "60" << "07:00:00" << false;
-    QTest::newRow("three digits never match") << "123" << "5" << "12:35:00" << false;
-    QTest::newRow("decimal rounds") << "6.6" << "4.6" << "07:05:00" << true;
-    QTest::newRow("blanks around the numbers") << " 7 " << " 5" << "07:05:00" << true;
-    QTest::newRow("a time in the hour box never matches") << "7:05" << "" << "07:05:00" << false;
-    QTest::newRow("empty boxes never match") << "" << "" << "00:00:00" << false;
-    QTest::newRow("words never match") << "seven" << "five" << "07:05:00" << false;
+    QTest::newRow("7 5 at the minute's start") << "7"
+                                               << "5"
+                                               << "07:05:00" << true;
+    QTest::newRow("7 5 at the minute's end") << "7"
+                                             << "5"
+                                             << "07:05:59" << true;
+    QTest::newRow("7 5 a second early") << "7"
+                                        << "5"
+                                        << "07:04:59" << false;
+    QTest::newRow("7 5 a second late") << "7"
+                                       << "5"
+                                       << "07:06:00" << false;
+    QTest::newRow("07 05 the same alarm") << "07"
+                                          << "05"
+                                          << "07:05:30" << true;
+    QTest::newRow("3 meant as 3 p.m. matches 03:xx") << "3"
+                                                     << "1"
+                                                     << "03:01:00" << true;
+    QTest::newRow("3 does not match 15:xx") << "3"
+                                            << "1"
+                                            << "15:01:00" << false;
+    QTest::newRow("15 01 on the 24-hour clock") << "15"
+                                                << "01"
+                                                << "15:01:10" << true;
+    QTest::newRow("midnight") << "0"
+                              << "0"
+                              << "00:00:00" << true;
+    QTest::newRow("hour 24 is not midnight") << "24"
+                                             << "0"
+                                             << "00:00:00" << false;
+    QTest::newRow("minute 60 is not the next hour") << "6"
+                                                    << "60"
+                                                    << "07:00:00" << false;
+    QTest::newRow("three digits never match") << "123"
+                                              << "5"
+                                              << "12:35:00" << false;
+    QTest::newRow("decimal rounds") << "6.6"
+                                    << "4.6"
+                                    << "07:05:00" << true;
+    QTest::newRow("blanks around the numbers") << " 7 "
+                                               << " 5"
+                                               << "07:05:00" << true;
+    QTest::newRow("a time in the hour box never matches") << "7:05"
+                                                          << ""
+                                                          << "07:05:00" << false;
+    QTest::newRow("empty boxes never match") << ""
+                                             << ""
+                                             << "00:00:00" << false;
+    QTest::newRow("words never match") << "seven"
+                                       << "five"
+                                       << "07:05:00" << false;
 }
 
 void ClockTest::alarmMatches() {
@@ -260,7 +298,9 @@ void ClockTest::everyTickOfTheMinuteRemindsThenBeeps() {
     Window w;
     w.setAlarm("7", "30");
     QString shownWhileOpen;
-    w.runtime.whileBoxOpen = [&](const FakeRuntime::Box &) { shownWhileOpen = w.form.text(5)->text(); };
+    w.runtime.whileBoxOpen = [&](const FakeRuntime::Box &) {
+        shownWhileOpen = w.form.text(5)->text();
+    };
     QCOMPARE(w.remindersAt("07:30:00"), 1);
     QCOMPARE(shownWhileOpen, QStringLiteral("07:30:00")); // the time is written before the check
     QCOMPARE(w.remindersAt("07:30:00"), 1);
@@ -288,7 +328,8 @@ void ClockTest::neverTwoRemindersAtOnce() {
     QCOMPARE(mostOpen, 1);
     QCOMPARE(w.runtime.boxes.size(), 1);
     QCOMPARE(w.form.text(5)->text(), QStringLiteral("07:30:01"));
-    QCOMPARE(w.runtime.events, QStringList({"box:" + kReminderTitle, "closed:" + kReminderTitle, "beep"}));
+    QCOMPARE(w.runtime.events,
+             QStringList({"box:" + kReminderTitle, "closed:" + kReminderTitle, "beep"}));
     w.clockTick(); // the next tick of the same minute may open the next one
     QCOMPARE(w.runtime.boxes.size(), 2);
     QCOMPARE(w.runtime.beeps, 2);

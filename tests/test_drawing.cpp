@@ -1,6 +1,7 @@
 #include "drawing/canvas.h"
 #include "drawing/pad.h"
 #include "support/fakeruntime.h"
+#include "support/paintrecorder.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -8,11 +9,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QTest>
 
 using namespace morvanta;
 using testing::FakeRuntime;
+using testing::PaintRecorder;
 
 namespace {
 
@@ -48,7 +49,8 @@ struct Pad {
         send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
     // A stroke of one press, moves to each point, and the release.
-    void stroke(QPoint pressAt, const QList<QPoint> &moves, Qt::MouseButton button = Qt::LeftButton) {
+    void stroke(QPoint pressAt, const QList<QPoint> &moves,
+                Qt::MouseButton button = Qt::LeftButton) {
         press(pressAt, button);
         for (QPoint at : moves)
             move(at, button);
@@ -63,17 +65,6 @@ struct Pad {
                 if (drawn({x, y}) != kPink)
                     bounds |= QRect(x, y, 1, 1);
         return bounds;
-    }
-};
-
-// Records the areas the surface repaints.
-class PaintRecorder : public QObject {
-public:
-    QRegion painted;
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
     }
 };
 

@@ -1,7 +1,7 @@
 #include "runtime/timer.h"
+#include "stars/stars.h"
 #include "support/fakeruntime.h"
 #include "window/form1.h"
-#include "stars/stars.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -24,13 +24,22 @@ void InfoTest::eachItemOpensOneBox_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("textPattern");
-    QTest::newRow("xlt: second telephone, titled 电话") << "xlt" << "电话" << "^0000-\\d{8}$";
-    QTest::newRow("dh: telephone") << "dh" << "电话" << "^0000-\\d{8}$";
-    QTest::newRow("tx: postal address with postcode") << "tx" << "通信" << "邮编 \\d{6}";
+    QTest::newRow("xlt: second telephone, titled 电话") << "xlt"
+                                                        << "电话"
+                                                        << "^0000-\\d{8}$";
+    QTest::newRow("dh: telephone") << "dh"
+                                   << "电话"
+                                   << "^0000-\\d{8}$";
+    QTest::newRow("tx: postal address with postcode") << "tx"
+                                                      << "通信"
+                                                      << "邮编 \\d{6}";
     QTest::newRow("web: web address, titled by the site's name")
-        << "web" << "Quenlor 软件小站" << "^https://[a-z.]*example\\.com/$";
+        << "web"
+        << "Quenlor 软件小站"
+        << "^https://[a-z.]*example\\.com/$";
     QTest::newRow("zhuyi: the note on entering the alarm time")
-        << "zhuyi" << "注意"
+        << "zhuyi"
+        << "注意"
         << "^定时时间请用24时记时法，如下午3：01，必须写成15：01，不能是3：01，另外也不能是15：1，"
            "毕竟时，分必须是两位。$";
 }

@@ -46,8 +46,7 @@ void RuntimeTest::boxStyles_data() {
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("buttons");
     QTest::newRow("1: OK and Cancel, no icon")
-        << kStyleOkCancel << int(QMessageBox::NoIcon)
-        << int(QMessageBox::Ok | QMessageBox::Cancel);
+        << kStyleOkCancel << int(QMessageBox::NoIcon) << int(QMessageBox::Ok | QMessageBox::Cancel);
     QTest::newRow("48: OK with the exclamation icon")
         << kStyleOkExclamation << int(QMessageBox::Warning) << int(QMessageBox::Ok);
 }

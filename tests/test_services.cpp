@@ -158,7 +158,8 @@ void ServicesTest::dateLayout_data() {
         << QDate(999, 3, 4) << "yyyy年mm月dd日" << zh << "0999年03月04日";
     QTest::newRow("weekday in Chinese") << dec16 << "星期：dddd" << zh << "星期：星期四";
     QTest::newRow("weekday in English") << dec16 << "星期：dddd" << en << "星期：Thursday";
-    QTest::newRow("Sunday in Chinese") << QDate(2026, 12, 13) << "星期：dddd" << zh << "星期：星期日";
+    QTest::newRow("Sunday in Chinese")
+        << QDate(2026, 12, 13) << "星期：dddd" << zh << "星期：星期日";
     QTest::newRow("short forms") << QDate(2026, 1, 5) << "yy/m/d ddd" << en << "26/1/5 Mon";
 }
 
@@ -173,23 +174,40 @@ void ServicesTest::dateLayout() {
 void ServicesTest::zeroPattern_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("formatted");
-    QTest::newRow("7") << "7" << "07";
-    QTest::newRow("15") << "15" << "15";
-    QTest::newRow("123") << "123" << "123";
-    QTest::newRow("already two digits") << "07" << "07";
-    QTest::newRow("0") << "0" << "00";
-    QTest::newRow("blanks around") << " 5 " << "05";
-    QTest::newRow("decimal rounds") << "7.6" << "08";
-    QTest::newRow("half rounds away from zero") << "6.5" << "07";
-    QTest::newRow("sign kept") << "-3" << "-03";
-    QTest::newRow("small negative is zero") << "-0.2" << "00";
-    QTest::newRow("exponent") << "1e1" << "10";
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("words kept") << "abc" << "abc";
-    QTest::newRow("number then words kept") << "12abc" << "12abc";
-    QTest::newRow("a time kept") << "7:30" << "7:30";
-    QTest::newRow("full-width digits kept") << "１５" << "１５";
-    QTest::newRow("overflowing number kept") << "1e999" << "1e999";
+    QTest::newRow("7") << "7"
+                       << "07";
+    QTest::newRow("15") << "15"
+                        << "15";
+    QTest::newRow("123") << "123"
+                         << "123";
+    QTest::newRow("already two digits") << "07"
+                                        << "07";
+    QTest::newRow("0") << "0"
+                       << "00";
+    QTest::newRow("blanks around") << " 5 "
+                                   << "05";
+    QTest::newRow("decimal rounds") << "7.6"
+                                    << "08";
+    QTest::newRow("half rounds away from zero") << "6.5"
+                                                << "07";
+    QTest::newRow("sign kept") << "-3"
+                               << "-03";
+    QTest::newRow("small negative is zero") << "-0.2"
+                                            << "00";
+    QTest::newRow("exponent") << "1e1"
+                              << "10";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("words kept") << "abc"
+                                << "abc";
+    QTest::newRow("number then words kept") << "12abc"
+                                            << "12abc";
+    QTest::newRow("a time kept") << "7:30"
+                                 << "7:30";
+    QTest::newRow("full-width digits kept") << "１５"
+                                            << "１５";
+    QTest::newRow("overflowing number kept") << "1e999"
+                                             << "1e999";
 }
 
 void ServicesTest::zeroPattern() {
@@ -201,9 +219,12 @@ void ServicesTest::zeroPattern() {
 void ServicesTest::firstCharacters_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("first");
-    QTest::newRow("time text") << "07:30:15" << "07:30";
-    QTest::newRow("shorter than five") << "7:3" << "7:3";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("time text") << "07:30:15"
+                               << "07:30";
+    QTest::newRow("shorter than five") << "7:3"
+                                       << "7:3";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ServicesTest::firstCharacters() {

@@ -2,14 +2,15 @@
 #include "runtime/timer.h"
 #include "stars/stars.h"
 #include "support/fakeruntime.h"
+#include "support/paintrecorder.h"
 #include "window/form1.h"
 
 #include <QLabel>
-#include <QPaintEvent>
 #include <QTest>
 
 using namespace morvanta;
 using testing::FakeRuntime;
+using testing::PaintRecorder;
 
 namespace {
 
@@ -37,17 +38,6 @@ QList<int> group(int first) {
         indices << i;
     return indices;
 }
-
-// Records the areas the surface repaints.
-class PaintRecorder : public QObject {
-public:
-    QRegion painted;
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
 
 } // namespace
 

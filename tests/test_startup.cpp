@@ -24,7 +24,9 @@ QStringList snapshot(const Form1 &form) {
                      .arg(form.star(i)->palette().color(QPalette::WindowText).name())
                      .arg(form.star(i)->isVisibleTo(&form.canvas()));
     }
-    state << QStringLiteral("pen %1 %2").arg(form.canvas().penWidth()).arg(form.canvas().foreColour());
+    state << QStringLiteral("pen %1 %2")
+                 .arg(form.canvas().penWidth())
+                 .arg(form.canvas().foreColour());
     state << QStringLiteral("tick %1").arg(form.stars().tick());
     for (int n = 1; n <= 7; ++n)
         state << form.text(n)->text();
@@ -70,7 +72,9 @@ void StartUpTest::welcomeBox() {
     FakeRuntime runtime;
     Form1 form(runtime);
     bool windowShownDuringBox = true;
-    runtime.whileBoxOpen = [&](const FakeRuntime::Box &) { windowShownDuringBox = form.isVisible(); };
+    runtime.whileBoxOpen = [&](const FakeRuntime::Box &) {
+        windowShownDuringBox = form.isVisible();
+    };
     form.load();
     QCOMPARE(runtime.boxes.size(), 1);
     QCOMPARE(runtime.boxes[0].style, kStyleOkCancel);

@@ -50,14 +50,14 @@ void WindowTest::controlsStandWhereTheDescriptionPutsThem_data() {
     QTest::newRow("Command2") << "Command2" << QRect(48, 544, 97, 41) << "定时";
     QTest::newRow("Command3") << "Command3" << QRect(200, 552, 105, 33) << "停止";
     QTest::newRow("Command4") << "Command4" << QRect(344, 552, 129, 33) << "结束";
-    QTest::newRow("pen-width caption") << "Label1(30)" << QRect(24, 32, 121, 33)
-                                       << "画笔宽度（width）：";
-    QTest::newRow("palette caption") << "Label2" << QRect(192, 32, 289, 57)
-                                     << "调色板（ForeColor）¤请分别输入0-255数据☆：";
+    QTest::newRow("pen-width caption")
+        << "Label1(30)" << QRect(24, 32, 121, 33) << "画笔宽度（width）：";
+    QTest::newRow("palette caption")
+        << "Label2" << QRect(192, 32, 289, 57) << "调色板（ForeColor）¤请分别输入0-255数据☆：";
     QTest::newRow("right drawing-area label") << "Label3(1)" << QRect(880, 128, 89, 41) << "画图区";
     QTest::newRow("date before the first tick") << "Label7" << QRect(144, 384, 169, 33) << "Label7";
-    QTest::newRow("weekday before the first tick") << "Label8" << QRect(344, 384, 105, 33)
-                                                   << "Label8";
+    QTest::newRow("weekday before the first tick")
+        << "Label8" << QRect(344, 384, 105, 33) << "Label8";
     QTest::newRow("minute label") << "Label9(1)" << QRect(344, 504, 33, 25) << "分";
 }
 
@@ -170,7 +170,7 @@ void WindowTest::tabOrderAndFirstFocus() {
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), form.text(4));
-    const QStringList order = {"Text3", "Text2", "Text1", "Text5", "Text6",
+    const QStringList order = {"Text3",    "Text2",    "Text1",    "Text5", "Text6",
                                "Command2", "Command3", "Command4", "Text7", "Text4"};
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

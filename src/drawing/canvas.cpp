@@ -48,8 +48,8 @@ void Canvas::drawPoint(const QPointF &twips) {
     // corner: either way it is exactly `diameter` pixels across and covers the pixel pointed at.
     const qreal offset = diameter % 2 ? 0.5 : 0.0;
     const QPointF centre(pointed.x() + offset, pointed.y() + offset);
-    fillDisc(drawing_, centre * drawing_.devicePixelRatio(), diameter * drawing_.devicePixelRatio() / 2,
-             toQColor(foreColour_).rgb());
+    fillDisc(drawing_, centre * drawing_.devicePixelRatio(),
+             diameter * drawing_.devicePixelRatio() / 2, toQColor(foreColour_).rgb());
     const int radius = diameter / 2 + 1;
     update(QRect(pointed - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)));
 }
@@ -58,9 +58,9 @@ void Canvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     const QRect area = event->rect();
     const qreal ratio = drawing_.devicePixelRatio();
-    painter.drawImage(area, drawing_,
-                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
-                             area.height() * ratio));
+    painter.drawImage(
+        area, drawing_,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
     painter.setPen(QPen(Qt::black, 1));
     for (const QLine &line : lines_)
         painter.drawLine(line);

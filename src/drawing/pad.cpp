@@ -8,7 +8,9 @@
 namespace morvanta {
 
 namespace {
-std::int16_t numberIn(const QLineEdit *box) { return toInt16(rtcR8ValFromBstr(box->text())); }
+std::int16_t numberIn(const QLineEdit *box) {
+    return toInt16(rtcR8ValFromBstr(box->text()));
+}
 } // namespace
 
 void DrawingPad::mouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPointF) {
@@ -29,6 +31,8 @@ void DrawingPad::mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoi
         canvas_.drawPoint(twips);
 }
 
-void DrawingPad::mouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPointF) { pendown_ = false; }
+void DrawingPad::mouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPointF) {
+    pendown_ = false;
+}
 
 } // namespace morvanta

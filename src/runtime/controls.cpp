@@ -16,7 +16,9 @@ void setPaletteColour(QWidget *control, QPalette::ColorRole role, ColourValue co
     control->setPalette(palette);
 }
 
-bool isTextBox(QWidget *control) { return qobject_cast<QLineEdit *>(control) != nullptr; }
+bool isTextBox(QWidget *control) {
+    return qobject_cast<QLineEdit *>(control) != nullptr;
+}
 
 } // namespace
 

@@ -25,7 +25,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, co
 
 int answerFor(const QMessageBox &box) {
     return box.standardButton(box.clickedButton()) == QMessageBox::Cancel ? kAnswerCancel
-                                                                         : kAnswerOk;
+                                                                          : kAnswerOk;
 }
 
 int QtRuntime::rtcMsgBox(const QString &prompt, int style, const QString &title) {
@@ -35,14 +35,24 @@ int QtRuntime::rtcMsgBox(const QString &prompt, int style, const QString &title)
     return answerFor(*box);
 }
 
-QString QtRuntime::rtcGetTimeBstr() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+QString QtRuntime::rtcGetTimeBstr() {
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
 
-QDate QtRuntime::rtcGetDateVar() { return QDate::currentDate(); }
+QDate QtRuntime::rtcGetDateVar() {
+    return QDate::currentDate();
+}
 
-QLocale QtRuntime::locale() const { return QLocale::system(); }
+QLocale QtRuntime::locale() const {
+    return QLocale::system();
+}
 
-void QtRuntime::rtcBeep() { bell_.ring(); }
+void QtRuntime::rtcBeep() {
+    bell_.ring();
+}
 
-void QtRuntime::end() { QCoreApplication::exit(0); }
+void QtRuntime::end() {
+    QCoreApplication::exit(0);
+}
 
 } // namespace morvanta

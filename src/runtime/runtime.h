@@ -7,7 +7,7 @@
 namespace morvanta {
 
 // Message box styles and answers, with the numbers the handlers use.
-constexpr int kStyleOkCancel = 1;      // OK and Cancel, no icon
+constexpr int kStyleOkCancel = 1;       // OK and Cancel, no icon
 constexpr int kStyleOkExclamation = 48; // OK with the exclamation icon
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;

@@ -9,8 +9,12 @@ namespace morvanta {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Reads a decimal number in ASCII; overflow gives ±infinity and underflow ±0, never an error.
 double parseAsciiNumber(const QByteArray &number) {
@@ -26,7 +30,9 @@ double parseAsciiNumber(const QByteArray &number) {
     return negative ? -magnitude : magnitude;
 }
 
-QString padded(const QString &digits, int width) { return digits.rightJustified(width, u'0'); }
+QString padded(const QString &digits, int width) {
+    return digits.rightJustified(width, u'0');
+}
 
 } // namespace
 

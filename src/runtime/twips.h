@@ -17,8 +17,14 @@ inline QRect toPixels(const TwipsRect &r) {
     return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
                  r.height / kTwipsPerPixel);
 }
-inline QPoint toPixels(int x, int y) { return QPoint(x / kTwipsPerPixel, y / kTwipsPerPixel); }
-inline QPointF toTwips(const QPointF &pixels) { return pixels * kTwipsPerPixel; }
-inline QPointF twipsToPixels(const QPointF &twips) { return twips / kTwipsPerPixel; }
+inline QPoint toPixels(int x, int y) {
+    return QPoint(x / kTwipsPerPixel, y / kTwipsPerPixel);
+}
+inline QPointF toTwips(const QPointF &pixels) {
+    return pixels * kTwipsPerPixel;
+}
+inline QPointF twipsToPixels(const QPointF &twips) {
+    return twips / kTwipsPerPixel;
+}
 
 } // namespace morvanta

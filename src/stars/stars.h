@@ -15,7 +15,9 @@ namespace morvanta {
 // lights chase round.
 constexpr int kStarCount = 30;
 constexpr std::array<ColourValue, 3> kStarGroupColours = {0x000000FF, 0x0000FF00, 0x0000FFFF};
-constexpr int starGroup(int index) { return index % 3; }
+constexpr int starGroup(int index) {
+    return index % 3;
+}
 
 // Every star tick hides all the stars and lights the next group, red, green, yellow, red, …
 class Stars {

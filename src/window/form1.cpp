@@ -24,7 +24,9 @@ namespace morvanta {
 
 namespace {
 
-QString utf8(const char *text) { return QString::fromUtf8(text); }
+QString utf8(const char *text) {
+    return QString::fromUtf8(text);
+}
 
 // The stars ask for SimSun; where it is missing a Simplified-Chinese serif face stands in.
 QFont starFont() {
@@ -41,18 +43,19 @@ QFont starFont() {
 template <typename Handler> auto Form1::routed(Handler handler) {
     // The return type lets Qt see which arguments the handler takes, so a signal may carry more
     // than that (a button's checked flag) and the rest is dropped.
-    return [this, handler](auto &&...args)
-               -> decltype(std::declval<Handler &>()(std::forward<decltype(args)>(args)...)) {
+    return [this, handler](auto &&...args) -> decltype(std::declval<Handler &>()(
+                                               std::forward<decltype(args)>(args)...)) {
         if (!ended_)
             handler(std::forward<decltype(args)>(args)...);
     };
 }
 
 Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(runtime) {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(utf8(layout::kCaption));
     canvas_ = new Canvas(toPixels({0, 0, layout::kFieldWidth, layout::kFieldHeight}).size(),
                          layout::kBackground, this);
-    canvas_->setObjectName(QStringLiteral("Form1"));
+    canvas_->setObjectName(QStringLiteral("surface"));
     canvas_->setForeColour(layout::kForeColourAtCreation);
     setCentralWidget(canvas_);
     buildControls();
@@ -60,14 +63,14 @@ Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(
     buildTimers();
     setTabOrderAndFocus();
 
-    pad_ = std::make_unique<DrawingPad>(
-        DrawingPad::PenBoxes{text(1), text(2), text(3), text(4)}, *canvas_);
+    pad_ = std::make_unique<DrawingPad>(DrawingPad::PenBoxes{text(1), text(2), text(3), text(4)},
+                                        *canvas_);
     alarm_ = std::make_unique<Alarm>(runtime_, text(6), text(7));
-    clock_ = std::make_unique<Clock>(
-        runtime_,
-        Clock::Display{text(5), findChild<QLabel *>(QStringLiteral("Label7")),
-                       findChild<QLabel *>(QStringLiteral("Label8"))},
-        *alarm_);
+    clock_ = std::make_unique<Clock>(runtime_,
+                                     Clock::Display{text(5),
+                                                    findChild<QLabel *>(QStringLiteral("Label7")),
+                                                    findChild<QLabel *>(QStringLiteral("Label8"))},
+                                     *alarm_);
     starBorder_ = std::make_unique<Stars>(stars_);
     info_ = std::make_unique<InfoMenu>(runtime_);
 

@@ -9,10 +9,10 @@
 namespace morvanta::layout {
 
 inline constexpr char kCaption[] = "Quenlor软件开发‖Morvanta‖0P.1214.1版";
-inline constexpr ColourValue kBackground = 0x00FFC0FF;      // pink (255, 192, 255)
+inline constexpr ColourValue kBackground = 0x00FFC0FF; // pink (255, 192, 255)
 inline constexpr ColourValue kForeColourAtCreation = 0x0080FF80;
-inline constexpr ColourValue kLabelFore = 0x00FF0000;       // blue
-inline constexpr int kClientWidth = 7185;                   // at the first showing
+inline constexpr ColourValue kLabelFore = 0x00FF0000; // blue
+inline constexpr int kClientWidth = 7185;             // at the first showing
 inline constexpr int kClientHeight = 5355;
 // The whole field the contents lie in: the stars reach 15000 + 360 across and 10800 + 360 down.
 inline constexpr int kFieldWidth = 15360;
@@ -76,12 +76,11 @@ struct StarPlace {
     int left, top;
 };
 inline constexpr std::array<StarPlace, 30> kStars = {{
-    {0, 960},      {0, 1800},     {0, 2880},     {0, 3720},     {120, 4800},
-    {0, 6240},     {120, 7200},   {120, 8640},   {360, 8400},   {240, 10320},
-    {1440, 10680}, {3480, 10800}, {4920, 10680}, {6720, 10800}, {10200, 10800},
-    {13440, 10440}, {14640, 6600}, {14760, 8880}, {14760, 4440}, {14880, 960},
-    {15000, 3000}, {11640, 240},  {8880, 240},   {7200, 240},   {6120, 240},
-    {4800, 240},   {3720, 240},   {2599, 240},   {1800, 120},   {480, 360},
+    {0, 960},      {0, 1800},     {0, 2880},      {0, 3720},      {120, 4800},   {0, 6240},
+    {120, 7200},   {120, 8640},   {360, 8400},    {240, 10320},   {1440, 10680}, {3480, 10800},
+    {4920, 10680}, {6720, 10800}, {10200, 10800}, {13440, 10440}, {14640, 6600}, {14760, 8880},
+    {14760, 4440}, {14880, 960},  {15000, 3000},  {11640, 240},   {8880, 240},   {7200, 240},
+    {6120, 240},   {4800, 240},   {3720, 240},    {2599, 240},    {1800, 120},   {480, 360},
 }};
 
 struct Line {
@@ -111,7 +110,8 @@ inline constexpr std::array<TimerRow, 3> kTimers = {{
 
 // The controls that take the focus, in tab order; the first has it when the window opens.
 inline constexpr std::array<const char *, 10> kTabOrder = {
-    "Text4", "Text3", "Text2", "Text1", "Text5", "Text6", "Command2", "Command3", "Command4", "Text7",
+    "Text4", "Text3",    "Text2",    "Text1",    "Text5",
+    "Text6", "Command2", "Command3", "Command4", "Text7",
 };
 
 } // namespace morvanta::layout

@@ -27,7 +27,8 @@ public:
             --shiftSeconds_; // round towards the earlier second
         QSaveFile out(file_);
         out.open(QIODevice::WriteOnly);
-        out.write(QStringLiteral("%1%2\n").arg(shiftSeconds_ < 0 ? "" : "+").arg(shiftSeconds_).toUtf8());
+        out.write(
+            QStringLiteral("%1%2\n").arg(shiftSeconds_ < 0 ? "" : "+").arg(shiftSeconds_).toUtf8());
         out.commit();
     }
     QTime now() const { return QDateTime::currentDateTime().addSecs(shiftSeconds_).time(); }

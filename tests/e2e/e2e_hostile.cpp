@@ -28,21 +28,77 @@ bool couldMatchTheClock(const QString &text) {
 // scripts, control characters and very long ones, then generated numbers of every shape.
 QStringList hostileTexts() {
     QStringList texts = {
-        "", " ", "   ", "+", "-", ".", "e", "E5", "1e308", "-1e308", "1e999", "-1e999", "1e-999",
-        "nan", "NaN", "inf", "-inf", "Infinity", "0x7fff", "&H10", "32767", "32768", "-32768",
-        "-32769", "65535", "2147483648", "-9223372036854775809", "0.5", "-0.5", "2.5", "1,5",
-        "１２３", "二十四", "中文字符", "星期四", "😀🎨", "★☆", "٣", "𝟗", "\n", "7\n", "\b\b9",
-        "\x1b", "\x01\x02", "12\t", QString(300, '9'), QString(200, QChar(0x4E2D)),
-        QString(100, '-') + "1", "1" + QString(120, 'e'), "  -7x", "0000000000000012",
-        "12abc", "abc12", "1e1e1", "--5", "+-5", ".5.5", "5..", "1e+", "1e-", "١٢", "\u00a05",
+        "",
+        " ",
+        "   ",
+        "+",
+        "-",
+        ".",
+        "e",
+        "E5",
+        "1e308",
+        "-1e308",
+        "1e999",
+        "-1e999",
+        "1e-999",
+        "nan",
+        "NaN",
+        "inf",
+        "-inf",
+        "Infinity",
+        "0x7fff",
+        "&H10",
+        "32767",
+        "32768",
+        "-32768",
+        "-32769",
+        "65535",
+        "2147483648",
+        "-9223372036854775809",
+        "0.5",
+        "-0.5",
+        "2.5",
+        "1,5",
+        "１２３",
+        "二十四",
+        "中文字符",
+        "星期四",
+        "😀🎨",
+        "★☆",
+        "٣",
+        "𝟗",
+        "\n",
+        "7\n",
+        "\b\b9",
+        "\x1b",
+        "\x01\x02",
+        "12\t",
+        QString(300, '9'),
+        QString(200, QChar(0x4E2D)),
+        QString(100, '-') + "1",
+        "1" + QString(120, 'e'),
+        "  -7x",
+        "0000000000000012",
+        "12abc",
+        "abc12",
+        "1e1e1",
+        "--5",
+        "+-5",
+        ".5.5",
+        "5..",
+        "1e+",
+        "1e-",
+        "١٢",
+        "\u00a05",
     };
     QRandomGenerator random(20041216);
     const QStringList signs = {"", "", "-", "+", " ", "  -"};
-    const QStringList tails = {"", "", "", "x", "abc", " ", "年", ".", "e", "e5", "e-3", "E+400", "d2"};
+    const QStringList tails = {"",  "",  "",   "x",   "abc",   " ", "年",
+                               ".", "e", "e5", "e-3", "E+400", "d2"};
     while (texts.size() < 320) {
         QString text = signs[random.bounded(int(signs.size()))];
-        text += QString::number(random.bounded(1, 1000000) / std::pow(10, random.bounded(0, 7)), 'f',
-                                random.bounded(0, 4));
+        text += QString::number(random.bounded(1, 1000000) / std::pow(10, random.bounded(0, 7)),
+                                'f', random.bounded(0, 4));
         text += tails[random.bounded(int(tails.size()))];
         texts << text;
     }
@@ -116,7 +172,8 @@ void HostileInputInRealWindow::typedTextNeverEndsTheProgramNorLosesTheDrawing() 
         s.typeInto(kOtherBoxes[i % kOtherBoxes.size()], texts[i]);
         s.dragThenSet(i);
         if (i % 64 == 63)
-            QVERIFY2(s.responsive(), qPrintable(QStringLiteral("stopped answering after text %1").arg(i)));
+            QVERIFY2(s.responsive(),
+                     qPrintable(QStringLiteral("stopped answering after text %1").arg(i)));
     }
     QVERIFY(s.responsive());
     QVERIFY(visibleWindows(kReminderTitle).isEmpty());

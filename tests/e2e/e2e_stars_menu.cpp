@@ -4,9 +4,7 @@
 
 using namespace morvanta::e2e;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class StarsAndMenuInRealWindow : public QObject {
     Q_OBJECT

@@ -6,7 +6,9 @@ using namespace morvanta::e2e;
 
 namespace {
 const QColor kPink(255, 192, 255);
-bool isPink(const QImage &image, int x, int y) { return image.pixelColor(x, y) == kPink; }
+bool isPink(const QImage &image, int x, int y) {
+    return image.pixelColor(x, y) == kPink;
+}
 } // namespace
 
 class StartupInRealWindow : public QObject {
@@ -20,7 +22,8 @@ void StartupInRealWindow::welcomeBoxThenWindowThenCloseButton() {
     Program program;
     const WId box = waitForWindow(kWelcomeTitle);
     QVERIFY2(box, "no welcome box");
-    QVERIFY2(visibleWindows(kWindowTitle).isEmpty(), "the window showed before the welcome box closed");
+    QVERIFY2(visibleWindows(kWindowTitle).isEmpty(),
+             "the window showed before the welcome box closed");
 
     pressKey(box, "Return");
     const WId window = waitForWindow(kWindowTitle);

@@ -59,7 +59,9 @@ QImage grab(WId window) {
     return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
 }
 
-void activate(WId window) { xdotool({"windowactivate", "--sync", QString::number(window)}); }
+void activate(WId window) {
+    xdotool({"windowactivate", "--sync", QString::number(window)});
+}
 
 void pressKey(WId window, const QString &keys) {
     activate(window);
@@ -153,8 +155,8 @@ WId Program::passWelcome() {
 WId Program::waitForOtherWindow(int deadlineMs) {
     QDeadlineTimer deadline(deadlineMs);
     while (!deadline.hasExpired()) {
-        const QString found = xdotool(
-            {"search", "--onlyvisible", "--pid", QString::number(process_.processId())});
+        const QString found =
+            xdotool({"search", "--onlyvisible", "--pid", QString::number(process_.processId())});
         for (const QString &id : found.split('\n', Qt::SkipEmptyParts)) {
             if (id.toULongLong() != window_)
                 return id.toULongLong();
