@@ -1,6 +1,7 @@
 #include "drawing/canvas.h"
 #include "runtime/timer.h"
 #include "support/fakeruntime.h"
+#include "window/application.h"
 #include "window/form1.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace morvanta;
 using testing::FakeRuntime;
@@ -30,6 +32,8 @@ private slots:
     void resizingMovesNothing();
     void boxesAndButtonsLieAboveLabels();
     void everyControlHasAnAccessibleName();
+    void chineseTextTakesSimplifiedGlyphs();
+    void applicationSettings();
 };
 
 void WindowTest::caption() {
@@ -231,6 +235,33 @@ void WindowTest::everyControlHasAnAccessibleName() {
     }
     QCOMPARE(form.text(5)->accessibleName(), QStringLiteral("当前时间"));
     QCOMPARE(form.text(1)->accessibleName(), QStringLiteral("画笔宽度"));
+}
+
+// The tests run under LC_ALL=C.UTF-8, where Qt on its own would pick a Japanese face for Han text.
+void WindowTest::chineseTextTakesSimplifiedGlyphs() {
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    prepareApplication(*app);
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    for (const char *name : {"Label3(0)", "Command2", "Label1(5)"}) {
+        auto *control = form.findChild<QWidget *>(name);
+        const QString text = control->property("text").toString();
+        QTextLayout layout(text, control->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QString family = layout.glyphRuns().last().rawFont().familyName();
+        QVERIFY2(family.endsWith(" SC"), qPrintable(QString("%1: %2").arg(name, family)));
+    }
+}
+
+void WindowTest::applicationSettings() {
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    prepareApplication(*app);
+    // Closing the welcome box, the only window at that moment, must not end the program.
+    QVERIFY(!QApplication::quitOnLastWindowClosed());
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.example.quenlor.Morvanta"));
+    QVERIFY(!QApplication::windowIcon().isNull());
 }
 
 QTEST_MAIN(WindowTest)
