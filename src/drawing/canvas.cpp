@@ -42,7 +42,8 @@ void Canvas::addLine(const QLine &pixels) {
 }
 
 void Canvas::drawPoint(const QPointF &twips) {
-    const QPoint pointed = twipsToPixels(twips).toPoint();
+    const QPointF at = twipsToPixels(twips);
+    const QPoint pointed(int(std::floor(at.x())), int(std::floor(at.y())));
     const int diameter = std::max<int>(penWidth_, 1);
     // An odd dot is centred on the pixel pointed at, an even one on that pixel's top-left
     // corner: either way it is exactly `diameter` pixels across and covers the pixel pointed at.
