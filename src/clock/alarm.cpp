@@ -7,18 +7,13 @@
 
 namespace morvanta {
 
-namespace {
-const QString kDisarmed = QStringLiteral("**");
-} // namespace
-
 void Alarm::set() {
     alarmh_ = rtcVarFromFormatVar(hourBox_->text(), QStringLiteral("00"));
     alarmm_ = rtcVarFromFormatVar(minuteBox_->text(), QStringLiteral("00"));
 }
 
 void Alarm::stop() {
-    alarmh_ = kDisarmed;
-    alarmm_ = kDisarmed;
+    alarmh_ = alarmm_ = QStringLiteral("**");
 }
 
 void Alarm::check() {

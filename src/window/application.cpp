@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 namespace morvanta {
 
@@ -19,14 +20,13 @@ void choosePlatformDefaults() {
 }
 
 bool installQtTranslations(QApplication &app, const QLocale &locale) {
-    auto *translator = new QTranslator(&app);
-    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-        return true;
-    }
-    delete translator;
-    return false;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QApplication::installTranslator(translator.get());
+    translator.release()->setParent(&app); // the application keeps it for the whole run
+    return true;
 }
 
 void prepareApplication(QApplication &app) {

@@ -189,11 +189,7 @@ void Form1::resizeToClientArea() {
 }
 
 Timer *Form1::timer(const QString &name) const {
-    for (Timer *t : timers_) {
-        if (t->objectName() == name)
-            return t;
-    }
-    return nullptr;
+    return findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
 }
 
 void Form1::load() {

@@ -54,11 +54,9 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     QVERIFY(window);
     program.enlarge();
 
-    clickAt(window, program.onSurface({144 + 30, 496 + 12})); // Text6
-    typeText("7");
-    clickAt(window, program.onSurface({264 + 30, 496 + 12})); // Text7
-    typeText("30");
-    clickAt(window, program.onSurface({48 + 48, 544 + 20})); // "定时"
+    program.replaceText(kHourBox, "7");
+    program.replaceText(kMinuteBox, "30");
+    clickAt(window, program.onSurface(kSetButton));
 
     clock.shiftTo(QTime(7, 29, 57));
     while (clock.now() < QTime(7, 29, 59, 800)) {

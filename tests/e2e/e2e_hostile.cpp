@@ -8,11 +8,7 @@ using namespace morvanta::e2e;
 
 namespace {
 
-// Places on the surface, in pixels.
-const QPoint kWidthBox(76, 80);
-const QList<QPoint> kOtherBoxes = {{232, 84}, {328, 84}, {416, 84}, {176, 508}, {296, 508}};
-const QPoint kSetButton(96, 564);
-const QPoint kDateLabel(150, 390);
+const QList<QPoint> kOtherBoxes = {kRedBox, kGreenBox, kBlueBox, kHourBox, kMinuteBox};
 const QList<QPoint> kReferenceStroke = {{600, 250}, {650, 250}, {700, 250}};
 const QColor kDefaultPen(0, 255, 255);
 
@@ -116,10 +112,6 @@ struct Session {
         return {"mousemove", "--window", QString::number(window), QString::number(p.x()),
                 QString::number(p.y())};
     }
-    void typeInto(QPoint box, const QString &text) {
-        xdotool(moveTo(box) + QStringList{"click", "1", "key", "ctrl+a", "BackSpace"});
-        typeText(text);
-    }
     // A press, a short drag and the release on the surface, then a click on "定时".
     void dragThenSet(int step) {
         const QPoint from(500 + step * 37 % 400, 600 + step * 13 % 100);
@@ -157,19 +149,22 @@ void HostileInputInRealWindow::typedTextNeverEndsTheProgramNorLosesTheDrawing() 
     QVERIFY(s.window);
     s.program.enlarge();
 
-    // The drawing made before, in the starting pen.
-    xdotool(s.moveTo({560, 250}) + QStringList{"mousedown", "1"} + s.moveTo(kReferenceStroke[0]) +
-            s.moveTo(kReferenceStroke[1]) + s.moveTo(kReferenceStroke[2]) +
-            QStringList{"mouseup", "1"});
-    QTRY_COMPARE_WITH_TIMEOUT(grab(s.window).pixelColor(s.program.onSurface(kReferenceStroke[2])),
-                              kDefaultPen, kDeadlineMs);
+    // The drawing made before, in the starting pen. Qt merges pointer motions that arrive
+    // together, so each dot is waited for before the next move.
+    xdotool(s.moveTo({560, 250}) + QStringList{"mousedown", "1"});
+    for (QPoint at : kReferenceStroke) {
+        xdotool(s.moveTo(at));
+        QTRY_COMPARE_WITH_TIMEOUT(grab(s.window).pixelColor(s.program.onSurface(at)), kDefaultPen,
+                                  kDeadlineMs);
+    }
+    xdotool({"mouseup", "1"});
 
     // Every text into the colour and alarm boxes, each followed by a stroke and "定时"; a small
     // pen keeps the strokes off the drawing made before.
-    s.typeInto(kWidthBox, "5");
+    s.program.replaceText(kPenWidthBox, "5");
     const QStringList texts = hostileTexts();
     for (int i = 0; i < texts.size(); ++i) {
-        s.typeInto(kOtherBoxes[i % kOtherBoxes.size()], texts[i]);
+        s.program.replaceText(kOtherBoxes[i % kOtherBoxes.size()], texts[i]);
         s.dragThenSet(i);
         if (i % 64 == 63)
             QVERIFY2(s.responsive(),
@@ -184,7 +179,7 @@ void HostileInputInRealWindow::typedTextNeverEndsTheProgramNorLosesTheDrawing() 
     // Then every text as the pen width: a width of thousands of pixels may rightly paint over
     // everything, but nothing may end or stall the program.
     for (int i = 0; i < texts.size(); i += 4) {
-        s.typeInto(kWidthBox, texts[i]);
+        s.program.replaceText(kPenWidthBox, texts[i]);
         s.dragThenSet(i);
     }
     QVERIFY(s.responsive());

@@ -11,8 +11,6 @@ using namespace morvanta::e2e;
 namespace {
 
 constexpr int kSpeed = 1440;
-const QPoint kDateLabel(150, 390);
-const QPoint kHourBox(176, 508), kMinuteBox(296, 508), kSetButton(96, 564);
 
 // What the animations did in one stretch of real time.
 struct Pace {
@@ -45,13 +43,8 @@ void SoakInRealWindow::aDayWithAnAlarm() {
 
     // Arm the alarm half an hour ahead.
     const qint64 armed = simulatedMinutes() + 30;
-    const auto typeInto = [&](QPoint box, const QString &text) {
-        clickAt(window, program.onSurface(box));
-        xdotool({"key", "ctrl+a", "BackSpace"});
-        typeText(text);
-    };
-    typeInto(kHourBox, QString::number(armed / 60 % 24));
-    typeInto(kMinuteBox, QString::number(armed % 60));
+    program.replaceText(kHourBox, QString::number(armed / 60 % 24));
+    program.replaceText(kMinuteBox, QString::number(armed % 60));
     clickAt(window, program.onSurface(kSetButton));
     QVERIFY2(simulatedMinutes() < armed, "setting the alarm took longer than half an hour");
 

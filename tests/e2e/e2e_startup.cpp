@@ -52,7 +52,7 @@ void StartupInRealWindow::endButtonEndsTheProgram() {
     QVERIFY(window);
     // "结束" lies below the first showing's edge: enlarge the window to reach it.
     program.enlarge();
-    clickAt(window, program.onSurface(QPoint(344 + 60, 552 + 16)));
+    clickAt(window, program.onSurface(kEndButton));
     QVERIFY2(program.endedCleanly(), "结束 did not end the program with status 0");
 }
 

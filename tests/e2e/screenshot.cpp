@@ -30,20 +30,12 @@ int main(int argc, char *argv[]) {
         mouseButton("mouseup", 1);
     };
     stroke(120, 230, 40);
-    clickAt(window, program.onSurface({32 + 40, 64 + 16}));
-    xdotool({"key", "ctrl+a"});
-    typeText("4");
-    clickAt(window, program.onSurface({200 + 30, 72 + 12}));
-    xdotool({"key", "ctrl+a"});
-    typeText("0");
-    clickAt(window, program.onSurface({296 + 30, 72 + 12}));
-    xdotool({"key", "ctrl+a"});
-    typeText("0");
+    program.replaceText(kPenWidthBox, "4");
+    program.replaceText(kRedBox, "0");
+    program.replaceText(kGreenBox, "0");
     stroke(520, 260, 60);
-    clickAt(window, program.onSurface({144 + 30, 496 + 12}));
-    typeText("7");
-    clickAt(window, program.onSurface({264 + 30, 496 + 12}));
-    typeText("30");
+    program.replaceText(kHourBox, "7");
+    program.replaceText(kMinuteBox, "30");
     QTest::qWait(700); // let the stars and the colours move on from their first step
     return grab(window).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -166,6 +166,13 @@ WId Program::waitForOtherWindow(int deadlineMs) {
     return 0;
 }
 
+void Program::replaceText(QPoint surface, const QString &text) {
+    const QPoint at = onSurface(surface);
+    xdotool({"mousemove", "--window", QString::number(window_), QString::number(at.x()),
+             QString::number(at.y()), "click", "1", "key", "ctrl+a", "BackSpace"});
+    typeText(text);
+}
+
 void Program::enlarge() {
     const QSize wanted(1024, 744 + menuBarHeight_);
     xdotool({"windowsize", "--sync", QString::number(window_), QString::number(wanted.width()),

@@ -37,6 +37,11 @@ int litStarGroups(const QImage &window, int surfaceTop);
 qint64 residentKilobytes(qint64 pid);
 
 // The program, started with an environment of the test's choosing and ended with the test.
+// Centres of the controls the tests use, on the surface, in pixels.
+constexpr QPoint kPenWidthBox(76, 80), kRedBox(232, 84), kGreenBox(328, 84), kBlueBox(416, 84);
+constexpr QPoint kHourBox(176, 508), kMinuteBox(296, 508);
+constexpr QPoint kSetButton(96, 564), kEndButton(408, 568), kDateLabel(150, 390);
+
 // The surface's size at the first showing.
 constexpr QSize kFirstSurface(479, 357);
 
@@ -52,6 +57,8 @@ public:
     QPoint onSurface(QPoint pixels) const { return pixels + QPoint(0, menuBarHeight_); }
     // Waits for a visible window of the program other than its main window (a menu, a box).
     WId waitForOtherWindow(int deadlineMs = kDeadlineMs);
+    // Clicks into the text box at a surface point and replaces what it holds with the text.
+    void replaceText(QPoint surface, const QString &text);
     // Enlarges the window so that the whole field, 1024 × 744 pixels, is in view.
     void enlarge();
     // Waits for the program to end; true when it ended on its own with status 0.
