@@ -72,7 +72,7 @@ int main(int argc, char *argv[]) {
                     dot / fullRepaint);
     }
 
-    form.text(1)->setText(QStringLiteral("10"));
+    form.controls().text1->setText(QStringLiteral("10"));
     const double stroke = nsPerOperation(20, [&](int) {
         sendMouse(canvas, QEvent::MouseButtonPress, {150, 150}, Qt::LeftButton);
         for (int i = 0; i < 1000; ++i) {

@@ -1,5 +1,5 @@
+#include "app/application.h"
 #include "runtime/qtruntime.h"
-#include "window/application.h"
 #include "window/form1.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "clock/clock.h"
 #include "runtime/services.h"
 #include "runtime/timer.h"
-#include "support/fakeruntime.h"
+#include "support/startedwindow.h"
 #include "window/form1.h"
 
 #include <QLabel>
@@ -19,33 +19,9 @@ namespace {
 const QString kReminderTitle = QStringLiteral("Quenlor Velmadri 2004向您提示");
 
 // The started window with its clock driven by hand through the timers' routes.
-struct Window {
-    FakeRuntime runtime;
-    Form1 form{runtime};
-
-    Window() {
-        form.load();
-        runtime.boxes.clear();
-        runtime.events.clear();
-    }
-    QLabel *date() { return form.findChild<QLabel *>("Label7"); }
-    QLabel *weekday() { return form.findChild<QLabel *>("Label8"); }
-    void clockTick() { form.timer("Timer2")->tickNow(); }
-    void dateTick() { form.timer("Timer3")->tickNow(); }
-    void click(const char *button) {
-        QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
-    }
-    void setAlarm(const QString &hour, const QString &minute) {
-        form.text(6)->setText(hour);
-        form.text(7)->setText(minute);
-        click("Command2");
-    }
-    int remindersAt(const QString &time) {
-        runtime.setTime(time);
-        const int before = int(runtime.boxes.size());
-        clockTick();
-        return int(runtime.boxes.size()) - before;
-    }
+struct Window : testing::StartedWindow {
+    QLabel *date() const { return controls().label7; }
+    QLabel *weekday() const { return controls().label8; }
 };
 
 QColor background(QWidget *control, QPalette::ColorRole role) {
@@ -74,6 +50,8 @@ private slots:
     void boxesAreReadOnlyWhenSetIsClicked();
     void everyTickOfTheMinuteRemindsThenBeeps();
     void neverTwoRemindersAtOnce();
+    void alarmCheckTakesItsOwnReadingOfTheClock_data();
+    void alarmCheckTakesItsOwnReadingOfTheClock();
 };
 
 void ClockTest::labelsShowTheirDesignCaptionsBeforeTheFirstDateTick() {
@@ -108,11 +86,11 @@ void ClockTest::colourCycle() {
     QCOMPARE(w.form.clock().y(), y);
     QCOMPARE(background(w.date(), QPalette::Window), toQColor(rtcRgb(y, 255, 255)));
     QCOMPARE(background(w.weekday(), QPalette::Window), toQColor(rtcRgb(y, 255, 100)));
-    QCOMPARE(background(w.form.text(5), QPalette::Base), toQColor(rtcRgb(y, 155, 50)));
+    QCOMPARE(background(w.form.controls().text5, QPalette::Base), toQColor(rtcRgb(y, 155, 50)));
     if (ticks == 1) {
         QCOMPARE(background(w.date(), QPalette::Window), toQColor(0x00FFFF0A));
         QCOMPARE(background(w.weekday(), QPalette::Window), toQColor(0x0064FF0A));
-        QCOMPARE(background(w.form.text(5), QPalette::Base), toQColor(0x00329B0A));
+        QCOMPARE(background(w.form.controls().text5, QPalette::Base), toQColor(0x00329B0A));
     }
 }
 
@@ -158,18 +136,18 @@ void ClockTest::clockTickWritesTheTimeAndOverwritesTyping() {
     Window w;
     w.runtime.setTime("23:59:58");
     w.clockTick();
-    QCOMPARE(w.form.text(5)->text(), QStringLiteral("23:59:58"));
-    w.form.text(5)->setText("typed");
+    QCOMPARE(w.form.controls().text5->text(), QStringLiteral("23:59:58"));
+    w.form.controls().text5->setText("typed");
     w.clockTick();
-    QCOMPARE(w.form.text(5)->text(), QStringLiteral("23:59:58"));
+    QCOMPARE(w.form.controls().text5->text(), QStringLiteral("23:59:58"));
     w.runtime.advanceSeconds(2);
     w.clockTick();
-    QCOMPARE(w.form.text(5)->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w.form.controls().text5->text(), QStringLiteral("00:00:00"));
 }
 
 void ClockTest::unchangedTimeIsNotWrittenAgain() {
     Window w;
-    QSignalSpy writes(w.form.text(5), &QLineEdit::textChanged);
+    QSignalSpy writes(w.form.controls().text5, &QLineEdit::textChanged);
     for (int i = 0; i < 60; ++i) // about a second of ticks
         w.clockTick();
     QCOMPARE(writes.count(), 1);
@@ -255,8 +233,8 @@ void ClockTest::alarmMatches() {
 
 void ClockTest::nothingFiresBeforeTheFirstSet() {
     Window w;
-    w.form.text(6)->setText("7");
-    w.form.text(7)->setText("5");
+    w.form.controls().text6->setText("7");
+    w.form.controls().text7->setText("5");
     for (const char *time : {"00:00:00", "07:05:00", "12:00:00", "23:59:59"})
         QCOMPARE(w.remindersAt(time), 0);
     QCOMPARE(w.runtime.beeps, 0);
@@ -264,11 +242,11 @@ void ClockTest::nothingFiresBeforeTheFirstSet() {
 
 void ClockTest::stopDisarmsAndSetRearms() {
     Window w;
-    w.click("Command3"); // Stop before any Set
+    w.click(w.controls().command3); // Stop before any Set
     QCOMPARE(w.form.alarm().alarmh(), QStringLiteral("**"));
     QCOMPARE(w.form.alarm().alarmm(), QStringLiteral("**"));
     w.setAlarm("7", "5");
-    w.click("Command3");
+    w.click(w.controls().command3);
     QCOMPARE(w.remindersAt("07:05:00"), 0);
     w.setAlarm("8", "15");
     QCOMPARE(w.remindersAt("07:05:00"), 0);
@@ -289,7 +267,7 @@ void ClockTest::sameMinuteTomorrowFiresAgain() {
 void ClockTest::boxesAreReadOnlyWhenSetIsClicked() {
     Window w;
     w.setAlarm("7", "30");
-    w.form.text(6)->setText("8");
+    w.form.controls().text6->setText("8");
     QCOMPARE(w.remindersAt("08:30:00"), 0);
     QCOMPARE(w.remindersAt("07:30:00"), 1);
 }
@@ -299,7 +277,7 @@ void ClockTest::everyTickOfTheMinuteRemindsThenBeeps() {
     w.setAlarm("7", "30");
     QString shownWhileOpen;
     w.runtime.whileBoxOpen = [&](const FakeRuntime::Box &) {
-        shownWhileOpen = w.form.text(5)->text();
+        shownWhileOpen = w.form.controls().text5->text();
     };
     QCOMPARE(w.remindersAt("07:30:00"), 1);
     QCOMPARE(shownWhileOpen, QStringLiteral("07:30:00")); // the time is written before the check
@@ -327,12 +305,36 @@ void ClockTest::neverTwoRemindersAtOnce() {
     w.clockTick();
     QCOMPARE(mostOpen, 1);
     QCOMPARE(w.runtime.boxes.size(), 1);
-    QCOMPARE(w.form.text(5)->text(), QStringLiteral("07:30:01"));
+    QCOMPARE(w.form.controls().text5->text(), QStringLiteral("07:30:01"));
     QCOMPARE(w.runtime.events,
              QStringList({"box:" + kReminderTitle, "closed:" + kReminderTitle, "beep"}));
     w.clockTick(); // the next tick of the same minute may open the next one
     QCOMPARE(w.runtime.boxes.size(), 2);
     QCOMPARE(w.runtime.beeps, 2);
+}
+
+void ClockTest::alarmCheckTakesItsOwnReadingOfTheClock_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("reminders");
+    QTest::newRow("the minute begins between the two readings") << "07:29:59"
+                                                                << "07:30:00" << 1;
+    QTest::newRow("the minute ends between the two readings") << "07:30:59"
+                                                              << "07:31:00" << 0;
+}
+
+// The time box shows the first reading; the alarm compares a second, fresh one.
+void ClockTest::alarmCheckTakesItsOwnReadingOfTheClock() {
+    QFETCH(QString, written);
+    QFETCH(QString, checked);
+    QFETCH(int, reminders);
+    Window w;
+    w.setAlarm("7", "30");
+    w.runtime.upcomingTimes = {written, checked};
+    w.clockTick();
+    QVERIFY(w.runtime.upcomingTimes.isEmpty());
+    QCOMPARE(w.form.controls().text5->text(), written);
+    QCOMPARE(w.runtime.boxes.size(), reminders);
 }
 
 QTEST_MAIN(ClockTest)

@@ -1,7 +1,7 @@
 #include "drawing/canvas.h"
 #include "drawing/pad.h"
-#include "support/fakeruntime.h"
 #include "support/paintrecorder.h"
+#include "support/startedwindow.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -12,7 +12,6 @@
 #include <QTest>
 
 using namespace morvanta;
-using testing::FakeRuntime;
 using testing::PaintRecorder;
 
 namespace {
@@ -20,19 +19,17 @@ namespace {
 const QColor kPink(255, 192, 255);
 
 // The started window, shown, with helpers to press, move and release on its surface.
-struct Pad {
-    FakeRuntime runtime;
-    Form1 form{runtime};
-
+struct Pad : testing::StartedWindow {
     Pad() {
-        form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
     Canvas &canvas() { return form.canvas(); }
     void setPen(const QStringList &texts) {
-        for (int n = 1; n <= 4; ++n)
-            form.text(n)->setText(texts[n - 1]);
+        const QList<QLineEdit *> boxes = {controls().text1, controls().text2, controls().text3,
+                                          controls().text4};
+        for (int n = 0; n < 4; ++n)
+            boxes[n]->setText(texts[n]);
     }
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
         const QPointF global = canvas().mapToGlobal(QPointF(at));

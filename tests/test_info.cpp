@@ -1,6 +1,6 @@
 #include "runtime/timer.h"
-#include "stars/stars.h"
-#include "support/fakeruntime.h"
+#include "stars/starborder.h"
+#include "support/startedwindow.h"
 #include "window/form1.h"
 
 #include <QAction>
@@ -48,11 +48,9 @@ void InfoTest::eachItemOpensOneBox() {
     QFETCH(QString, item);
     QFETCH(QString, title);
     QFETCH(QString, textPattern);
-    FakeRuntime runtime;
-    Form1 form(runtime);
-    form.load();
-    runtime.boxes.clear();
-    form.findChild<QAction *>(item)->trigger();
+    testing::StartedWindow w;
+    FakeRuntime &runtime = w.runtime;
+    w.form.findChild<QAction *>(item)->trigger();
     QCOMPARE(runtime.boxes.size(), 1);
     QCOMPARE(runtime.boxes[0].style, kStyleOkExclamation);
     QCOMPARE(runtime.boxes[0].title, title);
@@ -73,20 +71,18 @@ void InfoTest::twoDifferentTelephoneNumbers() {
 }
 
 void InfoTest::everythingGoesOnAfterABox() {
-    FakeRuntime runtime;
-    Form1 form(runtime);
-    form.load();
-    form.text(6)->setText("9");
-    form.text(7)->setText("0");
-    QTest::mouseClick(form.findChild<QWidget *>("Command2"), Qt::LeftButton);
-    const std::int16_t tick = form.stars().tick();
+    testing::StartedWindow w;
+    FakeRuntime &runtime = w.runtime;
+    Form1 &form = w.form;
+    w.setAlarm("9", "0");
+    const std::int16_t tick = form.starBorder().tick();
     form.findChild<QAction *>("zhuyi")->trigger();
 
-    form.timer("Timer1(0)")->tickNow();
-    QCOMPARE(form.stars().tick(), std::int16_t(tick + 1));
+    form.controls().timer1->tickNow();
+    QCOMPARE(form.starBorder().tick(), std::int16_t(tick + 1));
     runtime.setTime("09:00:00");
-    form.timer("Timer2")->tickNow();
-    QCOMPARE(form.text(5)->text(), QStringLiteral("09:00:00"));
+    form.controls().timer2->tickNow();
+    QCOMPARE(form.controls().text5->text(), QStringLiteral("09:00:00"));
     QCOMPARE(runtime.boxes.last().title, QStringLiteral("Quenlor Velmadri 2004向您提示"));
     QCOMPARE(runtime.beeps, 1);
     QVERIFY(!form.hasEnded());

@@ -1,7 +1,7 @@
+#include "app/application.h"
 #include "runtime/controls.h"
 #include "runtime/qtruntime.h"
 #include "runtime/timer.h"
-#include "window/application.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,7 +35,7 @@ private slots:
     void qtTextsFollowTheLocale();
     void timerGranularity_data();
     void timerGranularity();
-    void timerTicksAtItsInterval();
+    void timerDeliversTicks();
     void settingTheShownValueChangesNothing();
     void backColourOfLabelsAndTextBoxes();
     void realClockFormat();
@@ -98,7 +98,7 @@ void RuntimeTest::timerGranularity() {
     QVERIFY(!timer.isActive());
 }
 
-void RuntimeTest::timerTicksAtItsInterval() {
+void RuntimeTest::timerDeliversTicks() {
     Timer timer(1, nullptr);
     QSignalSpy ticks(&timer, &Timer::ticked);
     timer.start();

@@ -1,31 +1,24 @@
 #include "drawing/canvas.h"
 #include "runtime/timer.h"
-#include "stars/stars.h"
-#include "support/fakeruntime.h"
+#include "stars/star.h"
+#include "stars/starborder.h"
 #include "support/paintrecorder.h"
+#include "support/startedwindow.h"
 #include "window/form1.h"
 
 #include <QLabel>
 #include <QTest>
 
 using namespace morvanta;
-using testing::FakeRuntime;
 using testing::PaintRecorder;
 
 namespace {
 
-struct Window {
-    FakeRuntime runtime;
-    Form1 form{runtime};
-    Window() { form.load(); }
-    void starTicks(int n) {
-        for (int i = 0; i < n; ++i)
-            form.timer("Timer1(0)")->tickNow();
-    }
+struct Window : testing::StartedWindow {
     QList<int> litStars() const {
         QList<int> lit;
-        for (int i = 0; i < 30; ++i) {
-            if (form.star(i)->isVisibleTo(&form.canvas()))
+        for (int i = 0; i < controls().stars.size(); ++i) {
+            if (controls().stars[i]->isLit())
                 lit << i;
         }
         return lit;
@@ -55,7 +48,7 @@ private slots:
 void StarsTest::allLitBeforeTheFirstTick() {
     Window w;
     QCOMPARE(w.litStars().size(), 30);
-    QCOMPARE(w.form.stars().tick(), 0);
+    QCOMPARE(w.form.starBorder().tick(), 0);
 }
 
 void StarsTest::groupsTakeTurns_data() {
@@ -82,10 +75,10 @@ void StarsTest::groupsTakeTurns() {
     QFETCH(QColor, colour);
     Window w;
     w.starTicks(ticks);
-    QCOMPARE(int(w.form.stars().tick()), tick);
+    QCOMPARE(int(w.form.starBorder().tick()), tick);
     QCOMPARE(w.litStars(), group(firstLit));
     for (int i : w.litStars())
-        QCOMPARE(w.form.star(i)->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(w.form.controls().stars[i]->palette().color(QPalette::WindowText), colour);
 }
 
 void StarsTest::tickWrapsAfterThirty() {
@@ -93,7 +86,7 @@ void StarsTest::tickWrapsAfterThirty() {
     QList<int> seen;
     for (int n = 1; n <= 61; ++n) {
         w.starTicks(1);
-        seen << w.form.stars().tick();
+        seen << w.form.starBorder().tick();
         QCOMPARE(w.litStars().size(), 10);
     }
     QCOMPARE(seen.mid(28, 4), QList<int>({29, 30, 1, 2}));
@@ -125,10 +118,11 @@ void StarsTest::aTickRepaintsOnlyTheStarsConcerned() {
     QRegion concerned;
     for (int i = 0; i < 30; ++i) {
         if (i % 3 != 2)
-            concerned += w.form.star(i)->geometry();
+            concerned += w.form.controls().stars[i]->geometry();
     }
     QVERIFY((recorder.painted - concerned).isEmpty());
-    QVERIFY(!recorder.painted.intersects(w.form.star(2)->geometry())); // yellow stays dark
+    QVERIFY(
+        !recorder.painted.intersects(w.form.controls().stars[2]->geometry())); // yellow stays dark
 }
 
 QTEST_MAIN(StarsTest)

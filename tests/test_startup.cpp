@@ -1,7 +1,8 @@
 #include "clock/alarm.h"
 #include "drawing/canvas.h"
 #include "runtime/timer.h"
-#include "stars/stars.h"
+#include "stars/star.h"
+#include "stars/starborder.h"
 #include "support/fakeruntime.h"
 #include "window/form1.h"
 
@@ -21,16 +22,21 @@ QStringList snapshot(const Form1 &form) {
     for (int i = 0; i < 30; ++i) {
         state << QStringLiteral("star %1 %2 %3")
                      .arg(i)
-                     .arg(form.star(i)->palette().color(QPalette::WindowText).name())
-                     .arg(form.star(i)->isVisibleTo(&form.canvas()));
+                     .arg(form.controls().stars[i]->palette().color(QPalette::WindowText).name())
+                     .arg(form.controls().stars[i]->isLit());
     }
     state << QStringLiteral("pen %1 %2")
                  .arg(form.canvas().penWidth())
                  .arg(form.canvas().foreColour());
-    state << QStringLiteral("tick %1").arg(form.stars().tick());
-    for (int n = 1; n <= 7; ++n)
-        state << form.text(n)->text();
+    state << QStringLiteral("tick %1").arg(form.starBorder().tick());
+    const Form1Controls &c = form.controls();
+    for (QLineEdit *box : {c.text1, c.text2, c.text3, c.text4, c.text5, c.text6, c.text7})
+        state << box->text();
     return state;
+}
+
+QList<Timer *> timers(const Form1 &form) {
+    return {form.controls().timer1, form.controls().timer2, form.controls().timer3};
 }
 
 void click(Form1 &form, const char *button) {
@@ -53,13 +59,14 @@ private slots:
 void StartUpTest::loadColoursTheStarsAndSetsThePen() {
     FakeRuntime runtime;
     Form1 form(runtime);
-    form.stars().setTick(7);
+    form.starBorder().setTick(7);
     form.load();
-    QCOMPARE(form.stars().tick(), 0);
+    QCOMPARE(form.starBorder().tick(), 0);
     const QColor groupColour[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0)};
     for (int i = 0; i < 30; ++i) {
-        QCOMPARE(form.star(i)->palette().color(QPalette::WindowText), groupColour[i % 3]);
-        QVERIFY(form.star(i)->isVisibleTo(&form.canvas()));
+        QCOMPARE(form.controls().stars[i]->palette().color(QPalette::WindowText),
+                 groupColour[i % 3]);
+        QVERIFY(form.controls().stars[i]->isLit());
     }
     QCOMPARE(form.canvas().penWidth(), std::int16_t(10));
     QCOMPARE(form.canvas().foreColour(), 0x00FFFF00u);
@@ -101,25 +108,25 @@ void StartUpTest::endStopsEverything() {
     form.load();
     form.startTimers();
     form.show();
-    form.timer("Timer2")->tickNow();
-    QVERIFY(!form.text(5)->text().isEmpty());
+    form.controls().timer2->tickNow();
+    QVERIFY(!form.controls().text5->text().isEmpty());
 
     click(form, "Command4");
     QVERIFY(runtime.ended);
     QVERIFY(form.hasEnded());
-    for (Timer *timer : form.timers())
+    for (Timer *timer : timers(form))
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 
     // A tick that was already on its way finds no handler.
-    form.text(5)->clear();
-    const std::int16_t tick = form.stars().tick();
-    for (Timer *timer : form.timers())
+    form.controls().text5->clear();
+    const std::int16_t tick = form.starBorder().tick();
+    for (Timer *timer : timers(form))
         timer->tickNow();
-    QVERIFY(form.text(5)->text().isEmpty());
-    QCOMPARE(form.stars().tick(), tick);
+    QVERIFY(form.controls().text5->text().isEmpty());
+    QCOMPARE(form.starBorder().tick(), tick);
     QCOMPARE(form.findChild<QLabel *>("Label7")->text(), QStringLiteral("Label7"));
     form.startTimers();
-    for (Timer *timer : form.timers())
+    for (Timer *timer : timers(form))
         QVERIFY(!timer->isActive());
     QCOMPARE(runtime.events, QStringList({"box:欢迎您使用Quenlor Velmadri 2004",
                                           "closed:欢迎您使用Quenlor Velmadri 2004", "end"}));
@@ -131,11 +138,11 @@ void StartUpTest::endWithTheAlarmArmedShowsNoReminder() {
     form.load();
     runtime.boxes.clear();
     runtime.setTime("07:30:10");
-    form.text(6)->setText("7");
-    form.text(7)->setText("30");
+    form.controls().text6->setText("7");
+    form.controls().text7->setText("30");
     click(form, "Command2");
     click(form, "Command4");
-    form.timer("Timer2")->tickNow();
+    form.controls().timer2->tickNow();
     QVERIFY(runtime.boxes.isEmpty());
     QCOMPARE(runtime.beeps, 0);
 }
@@ -149,7 +156,7 @@ void StartUpTest::closingTheWindowEnds() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(form.close());
     QVERIFY(runtime.ended);
-    for (Timer *timer : form.timers())
+    for (Timer *timer : timers(form))
         QVERIFY(!timer->isActive());
     QCOMPARE(runtime.events.count("end"), 1);
 }

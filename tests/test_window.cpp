@@ -1,7 +1,9 @@
+#include "app/application.h"
 #include "drawing/canvas.h"
 #include "runtime/timer.h"
+#include "stars/star.h"
+#include "stars/starborder.h"
 #include "support/fakeruntime.h"
-#include "window/application.h"
 #include "window/form1.h"
 
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
 
 using namespace morvanta;
 using testing::FakeRuntime;
@@ -18,12 +21,18 @@ using testing::FakeRuntime;
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void caption();
     void controlsStandWhereTheDescriptionPutsThem_data();
     void controlsStandWhereTheDescriptionPutsThem();
-    void textBoxesStartWithTheirTexts();
+    void handlesPointAtTheNamedControls();
     void labelColours();
+    void starPlaces_data();
+    void starPlaces();
     void starsFrameTheField();
+    void neighboursAlongTheFrameBelongToDifferentGroups();
+    void outline_data();
+    void outline();
     void timers_data();
     void timers();
     void menuItemsInOrder();
@@ -36,6 +45,11 @@ private slots:
     void applicationSettings();
 };
 
+// The application is readied once, as the program does, before any window is built.
+void WindowTest::initTestCase() {
+    prepareApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+}
+
 void WindowTest::caption() {
     FakeRuntime runtime;
     Form1 form(runtime);
@@ -46,11 +60,14 @@ void WindowTest::controlsStandWhereTheDescriptionPutsThem_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("caption");
-    // Twips divided by 15.
-    QTest::newRow("Text1") << "Text1" << QRect(32, 64, 89, 33) << "10";
-    QTest::newRow("Text4") << "Text4" << QRect(384, 72, 65, 25) << "255";
-    QTest::newRow("Text5") << "Text5" << QRect(144, 440, 145, 33) << "";
-    QTest::newRow("Text7") << "Text7" << QRect(264, 496, 65, 25) << "";
+    // Twips divided by 15; the captions and first texts as the window shows them.
+    QTest::newRow("Text1: pen width") << "Text1" << QRect(32, 64, 89, 33) << "10";
+    QTest::newRow("Text2: red") << "Text2" << QRect(200, 72, 65, 25) << "0";
+    QTest::newRow("Text3: green") << "Text3" << QRect(296, 72, 65, 25) << "255";
+    QTest::newRow("Text4: blue") << "Text4" << QRect(384, 72, 65, 25) << "255";
+    QTest::newRow("Text5: time") << "Text5" << QRect(144, 440, 145, 33) << "";
+    QTest::newRow("Text6: alarm hour") << "Text6" << QRect(144, 496, 65, 25) << "";
+    QTest::newRow("Text7: alarm minute") << "Text7" << QRect(264, 496, 65, 25) << "";
     QTest::newRow("Command2") << "Command2" << QRect(48, 544, 97, 41) << "定时";
     QTest::newRow("Command3") << "Command3" << QRect(200, 552, 105, 33) << "停止";
     QTest::newRow("Command4") << "Command4" << QRect(344, 552, 129, 33) << "结束";
@@ -58,10 +75,15 @@ void WindowTest::controlsStandWhereTheDescriptionPutsThem_data() {
         << "Label1(30)" << QRect(24, 32, 121, 33) << "画笔宽度（width）：";
     QTest::newRow("palette caption")
         << "Label2" << QRect(192, 32, 289, 57) << "调色板（ForeColor）¤请分别输入0-255数据☆：";
+    QTest::newRow("left drawing-area label") << "Label3(0)" << QRect(64, 128, 89, 41) << "画图区";
     QTest::newRow("right drawing-area label") << "Label3(1)" << QRect(880, 128, 89, 41) << "画图区";
+    QTest::newRow("date caption") << "Label6" << QRect(40, 384, 73, 25) << "当前日期：";
     QTest::newRow("date before the first tick") << "Label7" << QRect(144, 384, 169, 33) << "Label7";
     QTest::newRow("weekday before the first tick")
         << "Label8" << QRect(344, 384, 105, 33) << "Label8";
+    QTest::newRow("time caption") << "Label4" << QRect(40, 448, 73, 17) << "当前时间：";
+    QTest::newRow("alarm caption") << "Label5" << QRect(40, 504, 65, 25) << "定时时间：";
+    QTest::newRow("hour label") << "Label9(0)" << QRect(224, 504, 33, 25) << "时";
     QTest::newRow("minute label") << "Label9(1)" << QRect(344, 504, 33, 25) << "分";
 }
 
@@ -83,14 +105,26 @@ void WindowTest::controlsStandWhereTheDescriptionPutsThem() {
         QCOMPARE(qobject_cast<QPushButton *>(control)->text(), caption);
 }
 
-void WindowTest::textBoxesStartWithTheirTexts() {
+// The handlers reach the controls through these handles: each must be the control of its name.
+void WindowTest::handlesPointAtTheNamedControls() {
     FakeRuntime runtime;
     Form1 form(runtime);
-    const QStringList texts = {"10", "0", "255", "255", "", "", ""};
-    for (int n = 1; n <= 7; ++n) {
-        QCOMPARE(form.text(n)->objectName(), QStringLiteral("Text%1").arg(n));
-        QCOMPARE(form.text(n)->text(), texts[n - 1]);
+    const Form1Controls &c = form.controls();
+    const QList<QPair<QObject *, QString>> handles = {
+        {c.surface, "surface"},   {c.text1, "Text1"},       {c.text2, "Text2"},
+        {c.text3, "Text3"},       {c.text4, "Text4"},       {c.text5, "Text5"},
+        {c.text6, "Text6"},       {c.text7, "Text7"},       {c.label7, "Label7"},
+        {c.label8, "Label8"},     {c.command2, "Command2"}, {c.command3, "Command3"},
+        {c.command4, "Command4"}, {c.timer1, "Timer1(0)"},  {c.timer2, "Timer2"},
+        {c.timer3, "Timer3"},
+    };
+    for (const auto &[handle, name] : handles) {
+        QVERIFY2(handle, qPrintable(name));
+        QCOMPARE(handle->objectName(), name);
     }
+    QCOMPARE(c.stars.size(), 30);
+    for (int i = 0; i < 30; ++i)
+        QCOMPARE(c.stars[i]->objectName(), QStringLiteral("Label1(%1)").arg(i));
 }
 
 void WindowTest::labelColours() {
@@ -101,18 +135,60 @@ void WindowTest::labelColours() {
     QCOMPARE(caption->palette().color(QPalette::Window), QColor(255, 192, 255));
     QVERIFY(caption->autoFillBackground());
     // The date and weekday keep the default label colours until the first date tick.
-    auto *date = form.findChild<QLabel *>("Label7");
+    QLabel *date = form.controls().label7;
     QCOMPARE(date->palette().color(QPalette::Window), QLabel().palette().color(QPalette::Window));
     QCOMPARE(form.canvas().foreColour(), 0x0080FF80u);
+}
+
+void WindowTest::starPlaces_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPoint>("place");
+    // Twips divided by 15: down the left edge, along the bottom, up the right, back along the top.
+    QTest::newRow("star 0") << 0 << QPoint(0, 64);
+    QTest::newRow("star 1") << 1 << QPoint(0, 120);
+    QTest::newRow("star 2") << 2 << QPoint(0, 192);
+    QTest::newRow("star 3") << 3 << QPoint(0, 248);
+    QTest::newRow("star 4") << 4 << QPoint(8, 320);
+    QTest::newRow("star 5") << 5 << QPoint(0, 416);
+    QTest::newRow("star 6") << 6 << QPoint(8, 480);
+    QTest::newRow("star 7") << 7 << QPoint(8, 576);
+    QTest::newRow("star 8, design height 0") << 8 << QPoint(24, 560);
+    QTest::newRow("star 9") << 9 << QPoint(16, 688);
+    QTest::newRow("star 10") << 10 << QPoint(96, 712);
+    QTest::newRow("star 11") << 11 << QPoint(232, 720);
+    QTest::newRow("star 12") << 12 << QPoint(328, 712);
+    QTest::newRow("star 13") << 13 << QPoint(448, 720);
+    QTest::newRow("star 14") << 14 << QPoint(680, 720);
+    QTest::newRow("star 15") << 15 << QPoint(896, 696);
+    QTest::newRow("star 16") << 16 << QPoint(976, 440);
+    QTest::newRow("star 17") << 17 << QPoint(984, 592);
+    QTest::newRow("star 18") << 18 << QPoint(984, 296);
+    QTest::newRow("star 19") << 19 << QPoint(992, 64);
+    QTest::newRow("star 20, the field's right edge") << 20 << QPoint(1000, 200);
+    QTest::newRow("star 21") << 21 << QPoint(776, 16);
+    QTest::newRow("star 22") << 22 << QPoint(592, 16);
+    QTest::newRow("star 23") << 23 << QPoint(480, 16);
+    QTest::newRow("star 24") << 24 << QPoint(408, 16);
+    QTest::newRow("star 25") << 25 << QPoint(320, 16);
+    QTest::newRow("star 26") << 26 << QPoint(248, 16);
+    QTest::newRow("star 27, 2599 twips") << 27 << QPoint(173, 16);
+    QTest::newRow("star 28") << 28 << QPoint(120, 8);
+    QTest::newRow("star 29") << 29 << QPoint(32, 24);
+}
+
+void WindowTest::starPlaces() {
+    QFETCH(int, index);
+    QFETCH(QPoint, place);
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    QCOMPARE(form.controls().stars[index]->pos(), place);
 }
 
 void WindowTest::starsFrameTheField() {
     FakeRuntime runtime;
     Form1 form(runtime);
     const QRect field(0, 0, 1024, 744);
-    for (int i = 0; i < 30; ++i) {
-        QLabel *star = form.star(i);
-        QCOMPARE(star->objectName(), QStringLiteral("Label1(%1)").arg(i));
+    for (Star *star : form.controls().stars) {
         QCOMPARE(star->text(), QStringLiteral("★"));
         QCOMPARE(star->font().pointSize(), 18);
         QCOMPARE(star->font().families().first(), QStringLiteral("宋体"));
@@ -122,9 +198,61 @@ void WindowTest::starsFrameTheField() {
         QVERIFY2(field.contains(star->geometry().topLeft()), qPrintable(star->objectName()));
         QCOMPARE(star->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
-    QCOMPARE(form.star(8)->pos(), QPoint(24, 560));
-    QCOMPARE(form.star(27)->pos(), QPoint(173, 16)); // 2599 twips
-    QCOMPARE(form.star(20)->pos(), QPoint(1000, 200));
+}
+
+// The chasing lights step along the frame only if no two neighbours light together.
+void WindowTest::neighboursAlongTheFrameBelongToDifferentGroups() {
+    // Round the frame: down the left edge and along the bottom by index, up the right edge in
+    // the order its places give, back along the top by index, and round the corner to 0.
+    QList<int> frame;
+    for (int i = 0; i <= 15; ++i)
+        frame << i;
+    frame << 17 << 16 << 18 << 20 << 19;
+    for (int i = 21; i <= 29; ++i)
+        frame << i;
+    QCOMPARE(QSet<int>(frame.begin(), frame.end()).size(), 30);
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    const QVector<Star *> &stars = form.controls().stars;
+    for (int k = 0; k < frame.size(); ++k) {
+        const int here = frame[k], next = frame[(k + 1) % frame.size()];
+        QVERIFY2(starGroup(here) != starGroup(next),
+                 qPrintable(QStringLiteral("stars %1 and %2").arg(here).arg(next)));
+        // Neighbours along the frame stand near each other: never more than a third of the
+        // field apart.
+        const QPoint gap = stars[here]->pos() - stars[next]->pos();
+        QVERIFY2(gap.manhattanLength() < 1024 / 3,
+                 qPrintable(QStringLiteral("stars %1 and %2").arg(here).arg(next)));
+    }
+}
+
+void WindowTest::outline_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("Line1: top, left half") << QPoint(0, 120) << QPoint(472, 120);
+    QTest::newRow("Line6: top, right half") << QPoint(472, 120) << QPoint(992, 120);
+    QTest::newRow("Line4: bottom, left half") << QPoint(0, 360) << QPoint(480, 360);
+    QTest::newRow("Line7: bottom, right half") << QPoint(472, 360) << QPoint(976, 360);
+    QTest::newRow("Line2: left side") << QPoint(40, 120) << QPoint(40, 368);
+    QTest::newRow("Line8: right side") << QPoint(984, 112) << QPoint(984, 360);
+}
+
+// Each outline line is in the window's list and is drawn one pixel wide in black.
+void WindowTest::outline() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    QVERIFY(form.canvas().lines().contains(QLine(from, to)));
+    form.resize(1024, 744 + form.menuBar()->height());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage picture = form.canvas().grab().toImage();
+    const QPoint middle = (from + to) / 2;
+    const QPoint across = from.y() == to.y() ? QPoint(0, 1) : QPoint(1, 0);
+    QCOMPARE(picture.pixelColor(middle), QColor(Qt::black));
+    QCOMPARE(picture.pixelColor(middle + across), QColor(255, 192, 255));
+    QCOMPARE(picture.pixelColor(middle - across), QColor(255, 192, 255));
 }
 
 void WindowTest::timers_data() {
@@ -142,7 +270,7 @@ void WindowTest::timers() {
     QFETCH(int, interval);
     FakeRuntime runtime;
     Form1 form(runtime);
-    Timer *timer = form.timer(name);
+    auto *timer = form.findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(timer);
     QCOMPARE(timer->designInterval(), design);
     QCOMPARE(timer->interval(), interval);
@@ -173,7 +301,7 @@ void WindowTest::tabOrderAndFirstFocus() {
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(QApplication::focusWidget(), form.text(4));
+    QTRY_COMPARE(QApplication::focusWidget(), form.controls().text4);
     const QStringList order = {"Text3",    "Text2",    "Text1",    "Text5", "Text6",
                                "Command2", "Command3", "Command4", "Text7", "Text4"};
     for (const QString &next : order) {
@@ -191,7 +319,7 @@ void WindowTest::clientAreaAtFirstShowing() {
     QCOMPARE(form.canvas().y(), form.menuBar()->height());
     // What the first showing leaves out: the lower outline and the date, time and alarm rows.
     QVERIFY(!form.canvas().rect().contains(form.findChild<QWidget *>("Label6")->pos()));
-    QVERIFY(form.canvas().rect().contains(form.star(24)->geometry()));
+    QVERIFY(form.canvas().rect().contains(form.controls().stars[24]->geometry()));
 }
 
 void WindowTest::resizingMovesNothing() {
@@ -233,14 +361,12 @@ void WindowTest::everyControlHasAnAccessibleName() {
             continue; // a control's own inner parts
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
-    QCOMPARE(form.text(5)->accessibleName(), QStringLiteral("当前时间"));
-    QCOMPARE(form.text(1)->accessibleName(), QStringLiteral("画笔宽度"));
+    QCOMPARE(form.controls().text5->accessibleName(), QStringLiteral("当前时间"));
+    QCOMPARE(form.controls().text1->accessibleName(), QStringLiteral("画笔宽度"));
 }
 
 // The tests run under LC_ALL=C.UTF-8, where Qt on its own would pick a Japanese face for Han text.
 void WindowTest::chineseTextTakesSimplifiedGlyphs() {
-    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
-    prepareApplication(*app);
     FakeRuntime runtime;
     Form1 form(runtime);
     for (const char *name : {"Label3(0)", "Command2", "Label1(5)"}) {
@@ -256,8 +382,14 @@ void WindowTest::chineseTextTakesSimplifiedGlyphs() {
 }
 
 void WindowTest::applicationSettings() {
+    // Readying the application again piles up no translations.
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QVERIFY(installQtTranslations(*app, chinese));
+    const auto translators = app->findChildren<QTranslator *>().size();
+    QVERIFY(installQtTranslations(*app, chinese));
     prepareApplication(*app);
+    QCOMPARE(app->findChildren<QTranslator *>().size(), translators);
     // Closing the welcome box, the only window at that moment, must not end the program.
     QVERIFY(!QApplication::quitOnLastWindowClosed());
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.example.quenlor.Morvanta"));

@@ -1,5 +1,6 @@
 #include "alarm.h"
 
+#include "product/maker.h"
 #include "runtime/runtime.h"
 #include "runtime/services.h"
 
@@ -24,7 +25,7 @@ void Alarm::check() {
         return;
     reminderOpen_ = true;
     runtime_.rtcMsgBox(QStringLiteral("您预订的时间到拉！"), kStyleOkCancel,
-                       QStringLiteral("Quenlor Velmadri 2004向您提示"));
+                       maker::reminderTitle());
     reminderOpen_ = false;
     runtime_.rtcBeep();
 }

@@ -19,6 +19,8 @@ void Clock::dateTick() {
     const QLocale locale = runtime_.locale();
     setCaption(display_.date, rtcVarFromFormatVar(runtime_.rtcGetDateVar(),
                                                   QStringLiteral("yyyy年mm月dd日"), locale));
+    // Today's date is read again for the weekday, on purpose: over midnight the two labels may
+    // show different days for one tick, each being right when it was written.
     setCaption(display_.weekday,
                rtcVarFromFormatVar(runtime_.rtcGetDateVar(), QStringLiteral("星期：dddd"), locale));
     y_ = (y_ + 10) % 255;

@@ -20,14 +20,16 @@ public:
     Canvas(QSize field, ColourValue background, QWidget *parent);
 
     void addLine(const QLine &pixels);
+    const QVector<QLine> &lines() const { return lines_; }
 
     std::int16_t penWidth() const { return penWidth_; }
     void setPenWidth(std::int16_t width) { penWidth_ = width; }
     ColourValue foreColour() const { return foreColour_; }
     void setForeColour(ColourValue colour) { foreColour_ = colour; }
 
-    // A filled dot centred at the point, in the fore colour, its diameter the pen width in
-    // pixels (at least one pixel).
+    // A filled dot in the fore colour, exactly the pen width in pixels across (at least one),
+    // snapped to the pixel grid: an odd width is centred on the pixel the point lies in, an even
+    // one on that pixel's top-left corner.
     void drawPoint(const QPointF &twips);
 
     // What has been drawn, background included, at the screen's device pixel ratio.

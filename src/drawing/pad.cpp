@@ -1,25 +1,31 @@
 #include "pad.h"
 
 #include "canvas.h"
-#include "runtime/services.h"
 
 #include <QLineEdit>
 
 namespace morvanta {
 
 namespace {
-std::int16_t numberIn(const QLineEdit *box) {
-    return toInt16(rtcR8ValFromBstr(box->text()));
+std::int16_t numberIn(const QString &text) {
+    return toInt16(rtcR8ValFromBstr(text));
 }
 } // namespace
 
+Pen penFrom(const QString &width, const QString &red, const QString &green, const QString &blue) {
+    const std::int16_t w = numberIn(width);
+    const int r = numberIn(red);
+    const int g = numberIn(green);
+    const int b = numberIn(blue);
+    return {w, rtcRgb(r, g, b)};
+}
+
 void DrawingPad::mouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPointF) {
     pendown_ = true;
-    canvas_.setPenWidth(numberIn(boxes_.width));
-    const int red = numberIn(boxes_.red);
-    const int green = numberIn(boxes_.green);
-    const int blue = numberIn(boxes_.blue);
-    canvas_.setForeColour(rtcRgb(red, green, blue));
+    const Pen pen = penFrom(boxes_.width->text(), boxes_.red->text(), boxes_.green->text(),
+                            boxes_.blue->text());
+    canvas_.setPenWidth(pen.width);
+    canvas_.setForeColour(pen.colour);
 }
 
 void DrawingPad::mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPointF twips) {

@@ -1,13 +1,26 @@
 #pragma once
 
+#include "runtime/services.h"
+
 #include <QPointF>
 #include <Qt>
+#include <cstdint>
 
 class QLineEdit;
 
 namespace morvanta {
 
 class Canvas;
+
+// A pen: its width in pixels and its colour.
+struct Pen {
+    std::int16_t width;
+    ColourValue colour;
+};
+
+// The pen that the four pen texts describe (width, red, green, blue): each is read as the number
+// it starts with and converted to a 16-bit whole number, in that order.
+Pen penFrom(const QString &width, const QString &red, const QString &green, const QString &blue);
 
 // Freehand drawing: while a mouse button is held on the window, every reported pointer position
 // gets a dot in the pen that the four pen boxes described when the button went down.

@@ -1,18 +1,14 @@
 #include "info.h"
 
-#include "infoitems.h"
 #include "runtime/runtime.h"
+
+#include <QString>
 
 namespace morvanta {
 
-void InfoMenu::show(const QString &name) {
-    for (const Item &item : kInfoItems) {
-        if (name == QLatin1String(item.name)) {
-            runtime_.rtcMsgBox(QString::fromUtf8(item.text), kStyleOkExclamation,
-                               QString::fromUtf8(item.title));
-            return;
-        }
-    }
+void InfoMenu::show(const Item &item) {
+    runtime_.rtcMsgBox(QString::fromUtf8(item.text), kStyleOkExclamation,
+                       QString::fromUtf8(item.title));
 }
 
 } // namespace morvanta

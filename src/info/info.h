@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace morvanta {
 
 class Runtime;
@@ -18,8 +16,8 @@ public:
 
     explicit InfoMenu(Runtime &runtime) : runtime_(runtime) {}
 
-    // Opens the box of the item with this name (xlt, dh, tx, web or zhuyi).
-    void show(const QString &name);
+    // Opens the item's box.
+    void show(const Item &item);
 
 private:
     Runtime &runtime_;

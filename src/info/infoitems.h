@@ -1,7 +1,7 @@
 #pragma once
 
 #include "info.h"
-#include "maker.h"
+#include "product/maker.h"
 
 #include <array>
 

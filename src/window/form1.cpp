@@ -10,7 +10,8 @@
 #include "runtime/controls.h"
 #include "runtime/runtime.h"
 #include "runtime/timer.h"
-#include "stars/stars.h"
+#include "stars/star.h"
+#include "stars/starborder.h"
 #include "startup.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 namespace morvanta {
@@ -52,67 +54,37 @@ template <typename Handler> auto Form1::routed(Handler handler) {
 
 Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(runtime) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(utf8(layout::kCaption));
-    canvas_ = new Canvas(toPixels({0, 0, layout::kFieldWidth, layout::kFieldHeight}).size(),
-                         layout::kBackground, this);
-    canvas_->setObjectName(QStringLiteral("surface"));
-    canvas_->setForeColour(layout::kForeColourAtCreation);
-    setCentralWidget(canvas_);
+    setWindowTitle(layout::caption());
+    controls_.surface =
+        new Canvas(toPixels({0, 0, layout::kFieldWidth, layout::kFieldHeight}).size(),
+                   layout::kBackground, this);
+    controls_.surface->setObjectName(QStringLiteral("surface"));
+    controls_.surface->setForeColour(layout::kForeColourAtCreation);
+    setCentralWidget(controls_.surface);
     buildControls();
-    buildMenu();
+    const QVector<QAction *> infoActions = buildMenu();
     buildTimers();
     setTabOrderAndFocus();
 
-    pad_ = std::make_unique<DrawingPad>(DrawingPad::PenBoxes{text(1), text(2), text(3), text(4)},
-                                        *canvas_);
-    alarm_ = std::make_unique<Alarm>(runtime_, text(6), text(7));
-    clock_ = std::make_unique<Clock>(runtime_,
-                                     Clock::Display{text(5),
-                                                    findChild<QLabel *>(QStringLiteral("Label7")),
-                                                    findChild<QLabel *>(QStringLiteral("Label8"))},
-                                     *alarm_);
-    starBorder_ = std::make_unique<Stars>(stars_);
+    const Form1Controls &c = controls_;
+    pad_ = std::make_unique<DrawingPad>(DrawingPad::PenBoxes{c.text1, c.text2, c.text3, c.text4},
+                                        *c.surface);
+    alarm_ = std::make_unique<Alarm>(runtime_, c.text6, c.text7);
+    clock_ =
+        std::make_unique<Clock>(runtime_, Clock::Display{c.text5, c.label7, c.label8}, *alarm_);
+    starBorder_ = std::make_unique<StarBorder>(c.stars);
     info_ = std::make_unique<InfoMenu>(runtime_);
-
-    connect(canvas_, &Canvas::mouseDown, this,
-            routed([this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p) {
-                pad_->mouseDown(b, m, p);
-            }));
-    connect(canvas_, &Canvas::mouseMove, this,
-            routed([this](Qt::MouseButtons b, Qt::KeyboardModifiers m, QPointF p) {
-                pad_->mouseMove(b, m, p);
-            }));
-    connect(canvas_, &Canvas::mouseUp, this,
-            routed([this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p) {
-                pad_->mouseUp(b, m, p);
-            }));
-    const auto button = [this](const char *name) {
-        return findChild<QPushButton *>(QLatin1String(name));
-    };
-    connect(button("Command2"), &QPushButton::clicked, this, routed([this] { alarm_->set(); }));
-    connect(button("Command3"), &QPushButton::clicked, this, routed([this] { alarm_->stop(); }));
-    connect(button("Command4"), &QPushButton::clicked, this, routed([this] { endProgram(); }));
-    connect(timer(QStringLiteral("Timer1(0)")), &Timer::ticked, this,
-            routed([this] { starBorder_->starTick(); }));
-    connect(timer(QStringLiteral("Timer2")), &Timer::ticked, this,
-            routed([this] { clock_->clockTick(); }));
-    connect(timer(QStringLiteral("Timer3")), &Timer::ticked, this,
-            routed([this] { clock_->dateTick(); }));
-    for (const InfoMenu::Item &item : kInfoItems) {
-        auto *action = findChild<QAction *>(QLatin1String(item.name));
-        const QString name = QLatin1String(item.name);
-        connect(action, &QAction::triggered, this, routed([this, name] { info_->show(name); }));
-    }
-
+    wireHandlers(infoActions);
     resizeToClientArea();
 }
 
 Form1::~Form1() = default;
 
 void Form1::buildControls() {
+    Canvas *surface = controls_.surface;
     // Created bottom layer first: labels and stars, then text boxes and buttons on top of them.
     for (const layout::Label &row : layout::kLabels) {
-        auto *label = new QLabel(utf8(row.caption), canvas_);
+        auto *label = new QLabel(utf8(row.caption), surface);
         label->setObjectName(QLatin1String(row.name));
         label->setAccessibleName(label->text());
         label->setGeometry(toPixels(row.rect));
@@ -125,10 +97,12 @@ void Form1::buildControls() {
         } else {
             label->setAutoFillBackground(true);
         }
+        if (row.handle)
+            controls_.*row.handle = label;
     }
     const QFont font = starFont();
     for (int i = 0; i < int(layout::kStars.size()); ++i) {
-        auto *star = new QLabel(utf8(layout::kStarCaption), canvas_);
+        auto *star = new Star(utf8(layout::kStarCaption), surface);
         star->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         star->setAccessibleName(star->text());
         star->setFont(font);
@@ -136,51 +110,84 @@ void Form1::buildControls() {
         setForeColour(star, layout::kStarForeAtCreation);
         star->move(toPixels(layout::kStars[i].left, layout::kStars[i].top));
         star->adjustSize();
-        stars_.append(star);
+        controls_.stars.append(star);
     }
     for (const layout::Line &row : layout::kLines)
-        canvas_->addLine(QLine(toPixels(row.x1, row.y1), toPixels(row.x2, row.y2)));
+        surface->addLine(QLine(toPixels(row.x1, row.y1), toPixels(row.x2, row.y2)));
     for (const layout::TextBox &row : layout::kTextBoxes) {
-        auto *box = new QLineEdit(utf8(row.text), canvas_);
+        auto *box = new QLineEdit(utf8(row.text), surface);
         box->setObjectName(QLatin1String(row.name));
         box->setAccessibleName(utf8(row.role));
         box->setGeometry(toPixels(row.rect));
-        texts_.append(box);
+        controls_.*row.handle = box;
     }
     for (const layout::Button &row : layout::kButtons) {
-        auto *button = new QPushButton(utf8(row.caption), canvas_);
+        auto *button = new QPushButton(utf8(row.caption), surface);
         button->setObjectName(QLatin1String(row.name));
         button->setAccessibleName(button->text());
         button->setGeometry(toPixels(row.rect));
+        controls_.*row.handle = button;
     }
 }
 
-void Form1::buildMenu() {
+QVector<QAction *> Form1::buildMenu() {
     QMenu *menu = menuBar()->addMenu(utf8(kInfoMenuCaption));
     menu->setObjectName(QLatin1String(kInfoMenuName));
+    QVector<QAction *> actions;
     for (const InfoMenu::Item &item : kInfoItems) {
         QAction *action = menu->addAction(utf8(item.caption));
         action->setObjectName(QLatin1String(item.name));
+        actions.append(action);
     }
+    return actions;
 }
 
 void Form1::buildTimers() {
     for (const layout::TimerRow &row : layout::kTimers) {
         auto *tickSource = new Timer(row.intervalMs, this);
         tickSource->setObjectName(QLatin1String(row.name));
-        timers_.append(tickSource);
+        controls_.*row.handle = tickSource;
     }
 }
 
 void Form1::setTabOrderAndFocus() {
-    QWidget *previous = nullptr;
-    for (const char *name : layout::kTabOrder) {
-        auto *control = canvas_->findChild<QWidget *>(QLatin1String(name));
-        if (previous)
-            setTabOrder(previous, control);
-        previous = control;
+    QVector<std::pair<int, QWidget *>> order;
+    for (const layout::TextBox &row : layout::kTextBoxes)
+        order.append({row.tabIndex, controls_.*row.handle});
+    for (const layout::Button &row : layout::kButtons)
+        order.append({row.tabIndex, controls_.*row.handle});
+    std::sort(order.begin(), order.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1].second, order[i].second);
+    order.front().second->setFocus();
+}
+
+void Form1::wireHandlers(const QVector<QAction *> &infoActions) {
+    const Form1Controls &c = controls_;
+    connect(c.surface, &Canvas::mouseDown, this,
+            routed([this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p) {
+                pad_->mouseDown(b, m, p);
+            }));
+    connect(c.surface, &Canvas::mouseMove, this,
+            routed([this](Qt::MouseButtons b, Qt::KeyboardModifiers m, QPointF p) {
+                pad_->mouseMove(b, m, p);
+            }));
+    connect(c.surface, &Canvas::mouseUp, this,
+            routed([this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p) {
+                pad_->mouseUp(b, m, p);
+            }));
+    connect(c.command2, &QPushButton::clicked, this, routed([this] { alarm_->set(); }));
+    connect(c.command3, &QPushButton::clicked, this, routed([this] { alarm_->stop(); }));
+    connect(c.command4, &QPushButton::clicked, this, routed([this] { endProgram(); }));
+    connect(c.timer1, &Timer::ticked, this, routed([this] { starBorder_->starTick(); }));
+    connect(c.timer2, &Timer::ticked, this, routed([this] { clock_->clockTick(); }));
+    connect(c.timer3, &Timer::ticked, this, routed([this] { clock_->dateTick(); }));
+    for (int i = 0; i < infoActions.size(); ++i) {
+        const InfoMenu::Item &item = kInfoItems[i];
+        connect(infoActions[i], &QAction::triggered, this,
+                routed([this, &item] { info_->show(item); }));
     }
-    canvas_->findChild<QWidget *>(QLatin1String(layout::kTabOrder.front()))->setFocus();
 }
 
 void Form1::resizeToClientArea() {
@@ -188,24 +195,24 @@ void Form1::resizeToClientArea() {
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 }
 
-Timer *Form1::timer(const QString &name) const {
-    return findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
+QVector<Timer *> Form1::timers() const {
+    return {controls_.timer1, controls_.timer2, controls_.timer3};
 }
 
 void Form1::load() {
-    StartUp{runtime_, *starBorder_, stars_, *canvas_}.load();
+    StartUp{runtime_, *starBorder_, *controls_.surface}.load();
 }
 
 void Form1::startTimers() {
     if (ended_)
         return;
-    for (Timer *t : timers_)
+    for (Timer *t : timers())
         t->start();
 }
 
 void Form1::endProgram() {
     ended_ = true;
-    for (Timer *t : timers_)
+    for (Timer *t : timers())
         t->stop();
     runtime_.end();
 }

@@ -1,24 +1,30 @@
 #include "startup.h"
 
 #include "drawing/canvas.h"
-#include "info/maker.h"
-#include "runtime/controls.h"
+#include "drawing/pad.h"
+#include "layout.h"
+#include "product/maker.h"
 #include "runtime/runtime.h"
-#include "stars/stars.h"
-
-#include <QLabel>
+#include "stars/starborder.h"
 
 namespace morvanta {
 
+namespace {
+
+QString firstText(QLineEdit *Form1Controls::*box) {
+    return QString::fromUtf8(layout::row(box).text);
+}
+
+} // namespace
+
 void StartUp::load() {
-    stars.setTick(0);
-    for (int i = 0; i < starLabels.size(); ++i)
-        setForeColour(starLabels[i], kStarGroupColours[starGroup(i)]);
-    // The pen that the pen boxes' first texts ("10", "0", "255", "255") describe.
-    canvas.setPenWidth(10);
-    canvas.setForeColour(rtcRgb(0, 255, 255));
-    runtime.rtcMsgBox(QString::fromUtf8(maker::kWelcomeNotice), kStyleOkCancel,
-                      QStringLiteral("欢迎您使用Quenlor Velmadri 2004"));
+    starBorder.reset();
+    // The pen that the pen boxes' first texts describe: width 10, colour (0, 255, 255).
+    const Pen pen = penFrom(firstText(&Form1Controls::text1), firstText(&Form1Controls::text2),
+                            firstText(&Form1Controls::text3), firstText(&Form1Controls::text4));
+    canvas.setPenWidth(pen.width);
+    canvas.setForeColour(pen.colour);
+    runtime.rtcMsgBox(maker::welcomeNotice(), kStyleOkCancel, maker::welcomeTitle());
 }
 
 } // namespace morvanta

@@ -103,8 +103,7 @@ QStringList hostileTexts() {
 }
 
 struct Session {
-    Program program{{"LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                     "FAKETIME=2026-12-12 03:33:33", "FAKETIME_DONT_FAKE_MONOTONIC=1"}};
+    Program program{fakeTime({"FAKETIME=2026-12-12 03:33:33"})};
     WId window = 0;
 
     QStringList moveTo(QPoint surface) const {

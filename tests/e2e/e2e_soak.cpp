@@ -32,8 +32,7 @@ void SoakInRealWindow::aDayWithAnAlarm() {
                           : 2;
     QElapsedTimer real;
     real.start();
-    Program program({"LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                     "FAKETIME=@2026-12-12 00:00:00 x1440", "FAKETIME_DONT_FAKE_MONOTONIC=1"});
+    Program program(fakeTime({"FAKETIME=@2026-12-12 00:00:00 x1440"}));
     // The program's clock, in simulated minutes since its midnight (it starts a moment after us).
     const auto simulatedMinutes = [&] { return real.elapsed() * kSpeed / 60000; };
     const WId window = program.passWelcome();

@@ -87,16 +87,21 @@ void clickAt(WId window, QPoint at, int button) {
     xdotool({"click", QString::number(button)});
 }
 
+QStringList fakeTime(const QStringList &settings) {
+    return QStringList{QStringLiteral("LD_PRELOAD=" MORVANTA_FAKETIME),
+                       QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1")} +
+           settings;
+}
+
 int litStarGroups(const QImage &window, int surfaceTop) {
-    // (index, place in pixels on the surface) of the stars in view at the first showing.
-    static const QList<QPair<int, QPoint>> inView = {
-        {0, {0, 64}},    {1, {0, 120}},   {2, {0, 192}},   {3, {0, 248}},  {24, {408, 16}},
-        {25, {320, 16}}, {26, {248, 16}}, {27, {173, 16}}, {28, {120, 8}}, {29, {32, 24}},
-    };
     static const QColor groupColour[3] = {QColor(255, 0, 0), QColor(0, 255, 0),
                                           QColor(255, 255, 0)};
+    const QRect firstShowing(QPoint(0, 0), kFirstSurface);
     int groups = 0;
-    for (const auto &[index, place] : inView) {
+    for (int index = 0; index < int(layout::kStars.size()); ++index) {
+        const QPoint place = toPixels(layout::kStars[index].left, layout::kStars[index].top);
+        if (!firstShowing.contains(place))
+            continue;
         const QRect box = QRect(place + QPoint(0, surfaceTop), QSize(30, 36)) & window.rect();
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {

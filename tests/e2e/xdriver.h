@@ -3,9 +3,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QWindow>
+
+#include "product/maker.h"
+#include "window/layout.h"
 
 // Drives the real program on the test's X display: finds its windows by title, looks at their
 // pixels, and types and clicks through the X server as a person would.
@@ -36,15 +40,29 @@ int litStarGroups(const QImage &window, int surfaceTop);
 // The program's resident memory in kilobytes.
 qint64 residentKilobytes(qint64 pid);
 
-// The program, started with an environment of the test's choosing and ended with the test.
-// Centres of the controls the tests use, on the surface, in pixels.
-constexpr QPoint kPenWidthBox(76, 80), kRedBox(232, 84), kGreenBox(328, 84), kBlueBox(416, 84);
-constexpr QPoint kHourBox(176, 508), kMinuteBox(296, 508);
-constexpr QPoint kSetButton(96, 564), kEndButton(408, 568), kDateLabel(150, 390);
+// The environment that runs the program on libfaketime with these settings (FAKETIME=…); the
+// monotonic clock, and so the timers, keep real time.
+QStringList fakeTime(const QStringList &settings);
+
+// Centres of the controls the tests use, on the surface, in pixels, from the window's description.
+template <typename Handle> QPoint centreOf(Handle handle) {
+    return toPixels(layout::row(handle).rect).center();
+}
+inline const QPoint kPenWidthBox = centreOf(&Form1Controls::text1);
+inline const QPoint kRedBox = centreOf(&Form1Controls::text2);
+inline const QPoint kGreenBox = centreOf(&Form1Controls::text3);
+inline const QPoint kBlueBox = centreOf(&Form1Controls::text4);
+inline const QPoint kHourBox = centreOf(&Form1Controls::text6);
+inline const QPoint kMinuteBox = centreOf(&Form1Controls::text7);
+inline const QPoint kSetButton = centreOf(&Form1Controls::command2);
+inline const QPoint kEndButton = centreOf(&Form1Controls::command4);
+inline const QPoint kDateLabel = centreOf(&Form1Controls::label7);
 
 // The surface's size at the first showing.
-constexpr QSize kFirstSurface(479, 357);
+inline const QSize kFirstSurface =
+    toPixels({0, 0, layout::kClientWidth, layout::kClientHeight}).size();
 
+// The program, started with an environment of the test's choosing and ended with the test.
 class Program {
 public:
     explicit Program(const QStringList &extraEnvironment = {});
@@ -70,8 +88,12 @@ private:
     int menuBarHeight_ = 0;
 };
 
-inline const QString kWelcomeTitle = QStringLiteral("^欢迎您使用Quenlor Velmadri 2004$");
-inline const QString kWindowTitle = QStringLiteral("^Quenlor软件开发‖Morvanta‖0P\\.1214\\.1版$");
-inline const QString kReminderTitle = QStringLiteral("^Quenlor Velmadri 2004向您提示$");
+// Window titles as xdotool patterns.
+inline QString exactly(const QString &title) {
+    return u'^' + QRegularExpression::escape(title) + u'$';
+}
+inline const QString kWelcomeTitle = exactly(maker::welcomeTitle());
+inline const QString kWindowTitle = exactly(layout::caption());
+inline const QString kReminderTitle = exactly(maker::reminderTitle());
 
 } // namespace morvanta::e2e

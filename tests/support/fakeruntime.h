@@ -23,6 +23,8 @@ public:
     QLocale userLocale = QLocale(QLocale::Chinese, QLocale::China);
     // Dates for the next readings of today's date, in order, before `now` serves again.
     QList<QDate> upcomingDates;
+    // Times (HH:MM:SS) for the next readings of the clock, in order, before `now` serves again.
+    QStringList upcomingTimes;
     // Answers for the next boxes, in order; an empty script answers OK.
     QList<int> answers;
     // Runs while a box is open, as the nested event loop of a modal box would.
@@ -45,7 +47,10 @@ public:
         events.append("closed:" + title);
         return answers.isEmpty() ? kAnswerOk : answers.takeFirst();
     }
-    QString rtcGetTimeBstr() override { return now.time().toString("HH:mm:ss"); }
+    QString rtcGetTimeBstr() override {
+        return upcomingTimes.isEmpty() ? now.time().toString("HH:mm:ss")
+                                       : upcomingTimes.takeFirst();
+    }
     QDate rtcGetDateVar() override {
         return upcomingDates.isEmpty() ? now.date() : upcomingDates.takeFirst();
     }

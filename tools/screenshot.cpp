@@ -13,9 +13,7 @@ int main(int argc, char *argv[]) {
         qCritical("usage: screenshot OUTPUT.png");
         return 2;
     }
-    Program program({"LANG=zh_CN.UTF-8",
-                     "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                     "FAKETIME=@2026-12-17 07:29:40", "FAKETIME_DONT_FAKE_MONOTONIC=1"});
+    Program program(fakeTime({"LANG=zh_CN.UTF-8", "FAKETIME=@2026-12-17 07:29:40"}));
     const WId window = program.passWelcome();
     if (!window)
         return 1;

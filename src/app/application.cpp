@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "product/product.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -20,7 +22,12 @@ void choosePlatformDefaults() {
 }
 
 bool installQtTranslations(QApplication &app, const QLocale &locale) {
+    // Once is enough: a second set of the same translations would only be searched in vain.
+    const QString name = QStringLiteral("qtbase_") + locale.name();
+    if (app.findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly))
+        return true;
     auto translator = std::make_unique<QTranslator>();
+    translator->setObjectName(name);
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
@@ -30,9 +37,10 @@ bool installQtTranslations(QApplication &app, const QLocale &locale) {
 }
 
 void prepareApplication(QApplication &app) {
-    QApplication::setApplicationName(QStringLiteral("morvanta"));
+    QApplication::setApplicationName(QLatin1String(product::kExecutable));
+    QApplication::setApplicationVersion(QLatin1String(product::kVersion));
     // The desktop entry's name: the desktop finds the icon and the name by it.
-    QApplication::setDesktopFileName(QStringLiteral("com.example.quenlor.Morvanta"));
+    QApplication::setDesktopFileName(QLatin1String(product::kAppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/morvanta.svg")));
     // Closing the welcome box (then the only window) must not end the program; the window's
     // own close ends it.
