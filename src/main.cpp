@@ -2,11 +2,20 @@
 #include "runtime/qtruntime.h"
 #include "window/form1.h"
 
+#include "product/product.h"
+
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
+    if (const QString missing = morvanta::missingDisplay(); !missing.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", morvanta::product::kExecutable, qPrintable(missing));
+        return 1;
+    }
     morvanta::choosePlatformDefaults();
+    const QtMessageHandler usual = qInstallMessageHandler(morvanta::endOnFatalStartError);
     QApplication app(argc, argv);
+    qInstallMessageHandler(usual);
     morvanta::prepareApplication(app);
 
     morvanta::QtRuntime runtime;

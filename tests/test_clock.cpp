@@ -50,6 +50,8 @@ private slots:
     void boxesAreReadOnlyWhenSetIsClicked();
     void everyTickOfTheMinuteRemindsThenBeeps();
     void neverTwoRemindersAtOnce();
+    void closingTheReminder_data();
+    void closingTheReminder();
     void alarmCheckTakesItsOwnReadingOfTheClock_data();
     void alarmCheckTakesItsOwnReadingOfTheClock();
 };
@@ -311,6 +313,34 @@ void ClockTest::neverTwoRemindersAtOnce() {
     w.clockTick(); // the next tick of the same minute may open the next one
     QCOMPARE(w.runtime.boxes.size(), 2);
     QCOMPARE(w.runtime.beeps, 2);
+}
+
+void ClockTest::closingTheReminder_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("alarmAfter");
+    QTest::addColumn<int>("remindersLaterInTheMinute");
+    // Escape and the frame's close button answer Cancel (see the runtime's tests).
+    QTest::newRow("OK: armed, reminds again") << kAnswerOk << "07:30" << 1;
+    QTest::newRow("Cancel: disarmed as by 停止") << kAnswerCancel << "**:**" << 0;
+}
+
+void ClockTest::closingTheReminder() {
+    QFETCH(int, answer);
+    QFETCH(QString, alarmAfter);
+    QFETCH(int, remindersLaterInTheMinute);
+    Window w;
+    w.setAlarm("7", "30");
+    w.runtime.answers = {answer};
+    QCOMPARE(w.remindersAt("07:30:00"), 1);
+    QCOMPARE(w.runtime.beeps, 1); // the beep follows the closing, whichever button closed it
+    QCOMPARE(w.form.alarm().alarmh() + ':' + w.form.alarm().alarmm(), alarmAfter);
+    QCOMPARE(w.remindersAt("07:30:20"), remindersLaterInTheMinute);
+    // Tomorrow at the same minute: OK left it armed, Cancel did not.
+    w.runtime.now = w.runtime.now.addDays(1);
+    QCOMPARE(w.remindersAt("07:30:00"), remindersLaterInTheMinute);
+    // A new Set arms it again after Cancel.
+    w.setAlarm("7", "30");
+    QCOMPARE(w.remindersAt("07:30:40"), 1);
 }
 
 void ClockTest::alarmCheckTakesItsOwnReadingOfTheClock_data() {

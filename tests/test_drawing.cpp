@@ -83,6 +83,8 @@ private slots:
     void pressOnALabelOrStarStartsNoStroke();
     void drawingSurvivesHidingAndResizing();
     void aDotRepaintsOnlyItsOwnSpot();
+    void aNewPixelRatioKeepsTheDotsAndSharpensNewOnes();
+    void nothingDrawnNeedsNoDrawing();
 };
 
 void DrawingTest::penTakenAtThePress_data() {
@@ -266,6 +268,41 @@ void DrawingTest::aDotRepaintsOnlyItsOwnSpot() {
     QVERIFY2(spot.width() <= 10 + 4 && spot.height() <= 10 + 4,
              qPrintable(QStringLiteral("%1×%2").arg(spot.width()).arg(spot.height())));
     QVERIFY(spot.contains(QPoint(200, 250)));
+}
+
+// Moved to a 2× screen: what was drawn is kept (scaled over) and new dots are drawn at 2×.
+void DrawingTest::aNewPixelRatioKeepsTheDotsAndSharpensNewOnes() {
+    Pad pad;
+    pad.setPen({"3", "255", "0", "0"});
+    pad.stroke({100, 150}, {{110, 150}});
+    QCOMPARE(pad.canvas().drawing().devicePixelRatio(), pad.canvas().devicePixelRatioF());
+    pad.canvas().keepDrawing(pad.canvas().size(), 2.0);
+    const QImage twice = pad.canvas().drawing();
+    QCOMPARE(twice.devicePixelRatio(), 2.0);
+    QVERIFY(twice.width() >= 2 * 1024);
+    // The old 3-pixel dot now covers 6 × 6 device pixels.
+    QCOMPARE(twice.pixelColor(2 * 110 + 1, 2 * 150 + 1), QColor(255, 0, 0));
+    QCOMPARE(twice.pixelColor(2 * 110 - 2, 2 * 150 - 2), QColor(255, 0, 0));
+    // A new 3-pixel dot is 6 device pixels across, round: its corner device pixels stay pink.
+    pad.canvas().setPenWidth(3);
+    pad.canvas().drawPoint(QPointF(300, 150) * 15);
+    const QImage sharp = pad.canvas().drawing();
+    int inked = 0;
+    for (int y = 2 * 149 - 2; y < 2 * 152 + 2; ++y) {
+        for (int x = 2 * 299 - 2; x < 2 * 302 + 2; ++x)
+            inked += sharp.pixelColor(x, y) == QColor(255, 0, 0);
+    }
+    QVERIFY2(inked > 20 && inked < 36, qPrintable(QString::number(inked))); // a disc, not a square
+    QCOMPARE(sharp.pixelColor(2 * 110 + 1, 2 * 150 + 1), QColor(255, 0, 0));
+}
+
+// The surface shows its background without holding an image of the whole field.
+void DrawingTest::nothingDrawnNeedsNoDrawing() {
+    Pad pad;
+    const QImage onScreen = pad.canvas().grab().toImage();
+    QCOMPARE(onScreen.pixelColor(300, 250), kPink);
+    QCOMPARE(pad.canvas().drawing().pixelColor(300, 250), kPink);
+    QCOMPARE(pad.canvas().drawing().size(), QSize(1024, 744) * pad.canvas().devicePixelRatioF());
 }
 
 QTEST_MAIN(DrawingTest)

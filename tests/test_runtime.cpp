@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace morvanta;
 
@@ -36,6 +37,10 @@ private slots:
     void timerGranularity_data();
     void timerGranularity();
     void timerDeliversTicks();
+    void aBoxOpenInATickDoesNotStopItsTimer();
+    void stoppedTimerDeliversNoQueuedTick();
+    void boxesAreWideEnoughForTheirTitles_data();
+    void boxesAreWideEnoughForTheirTitles();
     void settingTheShownValueChangesNothing();
     void backColourOfLabelsAndTextBoxes();
     void realClockFormat();
@@ -105,6 +110,80 @@ void RuntimeTest::timerDeliversTicks() {
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 5000);
     timer.stop();
     QVERIFY(!timer.isActive());
+}
+
+// A modal box runs a nested event loop inside the tick handler; the clock must keep ticking
+// behind it (and the handler sees those ticks nested).
+void RuntimeTest::aBoxOpenInATickDoesNotStopItsTimer() {
+    Timer timer(1, nullptr);
+    int ticks = 0, nestedTicks = 0;
+    bool boxOpen = false;
+    connect(&timer, &Timer::ticked, [&] {
+        ++ticks;
+        if (boxOpen) {
+            ++nestedTicks;
+            return;
+        }
+        if (ticks > 1)
+            return;
+        QEventLoop box;
+        QTimer deadline;
+        connect(&deadline, &QTimer::timeout, &box, &QEventLoop::quit);
+        deadline.start(5000);
+        connect(&timer, &Timer::ticked, &box, [&] {
+            if (nestedTicks >= 3)
+                box.quit();
+        });
+        boxOpen = true;
+        box.exec();
+        boxOpen = false;
+    });
+    timer.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 1 && !boxOpen, 10000);
+    QVERIFY2(nestedTicks >= 3, qPrintable(QString::number(nestedTicks)));
+    timer.stop();
+}
+
+void RuntimeTest::stoppedTimerDeliversNoQueuedTick() {
+    Timer timer(1, nullptr);
+    QSignalSpy ticks(&timer, &Timer::ticked);
+    timer.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 5000);
+    // Let the next timeout queue its tick, then stop before it is handed over.
+    QTest::qSleep(2 * kTimerGranularityMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::Timer);
+    timer.stop();
+    const auto before = ticks.count();
+    QCoreApplication::processEvents();
+    QCOMPARE(ticks.count(), before);
+}
+
+void RuntimeTest::boxesAreWideEnoughForTheirTitles_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("reminder") << kStyleOkCancel << "Quenlor Velmadri 2004向您提示"
+                              << "您预订的时间到拉！";
+    QTest::newRow("welcome") << kStyleOkCancel << "欢迎您使用Quenlor Velmadri 2004"
+                             << "欢迎";
+    QTest::newRow("short title, short text") << kStyleOkExclamation << "电话"
+                                             << "0000-62148830";
+    QTest::newRow("website name") << kStyleOkExclamation << "Quenlor 软件小站"
+                                  << "https://quenlor.example.com/";
+}
+
+// Window managers cut a title that does not fit the frame; the box makes room for it whole.
+void RuntimeTest::boxesAreWideEnoughForTheirTitles() {
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    QFETCH(QString, prompt);
+    const auto box = makeMessageBox(prompt, style, title, nullptr);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QFontMetrics titleFont(commonTitleFont());
+    QVERIFY(widthToShowTitle(title) > titleFont.horizontalAdvance(title) + 4 * titleFont.height());
+    QVERIFY2(box->width() >= widthToShowTitle(title),
+             qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(widthToShowTitle(title))));
 }
 
 void RuntimeTest::settingTheShownValueChangesNothing() {

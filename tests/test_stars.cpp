@@ -6,6 +6,7 @@
 #include "support/startedwindow.h"
 #include "window/form1.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -43,6 +44,8 @@ private slots:
     void tickWrapsAfterThirty();
     void penWidthCaptionIsNeverTouched();
     void aTickRepaintsOnlyTheStarsConcerned();
+    void starsAreSilentDecoration();
+    void aDarkStarLetsTheMouseThrough();
 };
 
 void StarsTest::allLitBeforeTheFirstTick() {
@@ -123,6 +126,38 @@ void StarsTest::aTickRepaintsOnlyTheStarsConcerned() {
     QVERIFY((recorder.painted - concerned).isEmpty());
     QVERIFY(
         !recorder.painted.intersects(w.form.controls().stars[2]->geometry())); // yellow stays dark
+}
+
+// The stars blink without ever being shown or hidden (which would announce each blink to
+// assistive technology), and the accessibility tree leaves them out.
+void StarsTest::starsAreSilentDecoration() {
+    Window w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    for (int n = 0; n < 4; ++n) {
+        w.starTicks(1);
+        for (Star *star : w.controls().stars)
+            QVERIFY(star->isVisible());
+    }
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(&w.form.canvas());
+    for (int i = 0; i < surface->childCount(); ++i)
+        QVERIFY(!qobject_cast<Star *>(surface->child(i)->object()));
+    QCOMPARE(surface->indexOfChild(QAccessible::queryAccessibleInterface(w.controls().stars[0])),
+             -1);
+}
+
+// A press where a dark star stands starts a stroke, as on a hidden star; a lit one takes it.
+void StarsTest::aDarkStarLetsTheMouseThrough() {
+    Window w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.starTicks(1); // red lit: star 0 lit, star 1 dark
+    const auto receiver = [&](int index) {
+        Star *star = w.controls().stars[index];
+        return static_cast<QWidget *>(w.form.canvas().childAt(star->geometry().center()));
+    };
+    QCOMPARE(receiver(0), w.controls().stars[0]);
+    QCOMPARE(receiver(1), nullptr); // no control there: the surface itself takes the press
 }
 
 QTEST_MAIN(StarsTest)

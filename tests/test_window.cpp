@@ -3,9 +3,10 @@
 #include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
-#include "support/fakeruntime.h"
+#include "support/startedwindow.h"
 #include "window/form1.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,6 +42,7 @@ private slots:
     void resizingMovesNothing();
     void boxesAndButtonsLieAboveLabels();
     void everyControlHasAnAccessibleName();
+    void labelNamesFollowTheirCaptions();
     void chineseTextTakesSimplifiedGlyphs();
     void applicationSettings();
 };
@@ -353,16 +355,45 @@ void WindowTest::boxesAndButtonsLieAboveLabels() {
     QVERIFY(level("Label1(0)") > level("Label2"));
 }
 
+// Read as assistive technology reads it: the surface's children in the accessibility tree.
 void WindowTest::everyControlHasAnAccessibleName() {
     FakeRuntime runtime;
     Form1 form(runtime);
-    for (QWidget *control : form.canvas().findChildren<QWidget *>()) {
-        if (control->objectName().isEmpty())
-            continue; // a control's own inner parts
-        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(&form.canvas());
+    QVERIFY(surface);
+    QStringList names;
+    for (int i = 0; i < surface->childCount(); ++i) {
+        QAccessibleInterface *control = surface->child(i);
+        const QString name = control->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(control->object()->objectName()));
+        QCOMPARE(surface->indexOfChild(control), i);
+        names << name;
     }
+    // Eleven labels, seven text boxes and three buttons; the stars are decoration.
+    QCOMPARE(surface->childCount(), 21);
+    QVERIFY(!names.contains(QStringLiteral("★")));
+    QVERIFY(names.contains(QStringLiteral("定时")));
+    QVERIFY(names.contains(QStringLiteral("当前日期：")));
     QCOMPARE(form.controls().text5->accessibleName(), QStringLiteral("当前时间"));
     QCOMPARE(form.controls().text1->accessibleName(), QStringLiteral("画笔宽度"));
+}
+
+// The date and weekday are announced by what they show, not by their design captions.
+void WindowTest::labelNamesFollowTheirCaptions() {
+    testing::StartedWindow w;
+    QLabel *date = w.controls().label7, *weekday = w.controls().label8;
+    const auto name = [](QLabel *label) {
+        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(date), QStringLiteral("Label7"));
+    QCOMPARE(name(weekday), QStringLiteral("Label8"));
+    w.dateTick();
+    QCOMPARE(name(date), QStringLiteral("2004年12月16日"));
+    QCOMPARE(name(weekday), QStringLiteral("星期：星期四"));
+    w.runtime.now = w.runtime.now.addDays(1);
+    w.dateTick();
+    QCOMPARE(name(date), QStringLiteral("2004年12月17日"));
+    QCOMPARE(name(weekday), QStringLiteral("星期：星期五"));
 }
 
 // The tests run under LC_ALL=C.UTF-8, where Qt on its own would pick a Japanese face for Han text.
@@ -393,6 +424,11 @@ void WindowTest::applicationSettings() {
     // Closing the welcome box, the only window at that moment, must not end the program.
     QVERIFY(!QApplication::quitOnLastWindowClosed());
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.example.quenlor.Morvanta"));
+    // The window's class on X11 follows the application name: the desktop entry's name.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("com.example.quenlor.Morvanta"));
+    // People and screen readers are told the program's own name.
+    QCOMPARE(QAccessible::queryAccessibleInterface(app)->text(QAccessible::Name),
+             QStringLiteral("Morvanta"));
     QVERIFY(!QApplication::windowIcon().isNull());
 }
 

@@ -2,15 +2,64 @@
 
 #include "product/product.h"
 
+#include <QAccessibleApplication>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace morvanta {
+
+namespace {
+
+// Screen readers announce the program by its application name, which is the application id here
+// (for the window's class): tell them the name people know instead. (Setting a display name would
+// do it too, but Qt would add that name to every window title.)
+class NamedApplication : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? QString::fromUtf8(product::kName)
+                                         : QAccessibleApplication::text(kind);
+    }
+};
+
+QAccessibleInterface *namedApplication(const QString &, QObject *object) {
+    return object == QCoreApplication::instance() ? new NamedApplication : nullptr;
+}
+
+} // namespace
+
+QString missingDisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(';').first().split(':').first();
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platform.isEmpty() && !x11 && !wayland)
+        return QStringLiteral("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                              "both unset)");
+    if (platform == "xcb" && !x11)
+        return QStringLiteral("no X display to open the window on (DISPLAY is unset)");
+    if (platform.startsWith("wayland") && !wayland)
+        return QStringLiteral("no Wayland display to open the window on (WAYLAND_DISPLAY is "
+                              "unset)");
+    return {};
+}
+
+void endOnFatalStartError(QtMsgType type, const QMessageLogContext &context,
+                          const QString &message) {
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(stderr, "%s: cannot open the window: the display %s could not be reached\n",
+                 product::kExecutable, display.isEmpty() ? "" : display.constData());
+    std::_Exit(1);
+}
 
 void choosePlatformDefaults() {
     // The clock's colours change 62 times a second, in three small controls. Through shared
@@ -19,6 +68,11 @@ void choosePlatformDefaults() {
     // the program animates. The user's own setting wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Docks and task bars match a window to its desktop entry (and so to its name and icon) by
+    // the window's class, WM_CLASS on X11: both its parts are the application id, as the app id
+    // is on Wayland. The instance part comes from here, the class part from the application name.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", product::kAppId);
 }
 
 bool installQtTranslations(QApplication &app, const QLocale &locale) {
@@ -37,7 +91,8 @@ bool installQtTranslations(QApplication &app, const QLocale &locale) {
 }
 
 void prepareApplication(QApplication &app) {
-    QApplication::setApplicationName(QLatin1String(product::kExecutable));
+    QApplication::setApplicationName(QLatin1String(product::kAppId));
+    QAccessible::installFactory(namedApplication);
     QApplication::setApplicationVersion(QLatin1String(product::kVersion));
     // The desktop entry's name: the desktop finds the icon and the name by it.
     QApplication::setDesktopFileName(QLatin1String(product::kAppId));

@@ -24,9 +24,14 @@ void Alarm::check() {
     if (alarmh_ + u':' + alarmm_ != clock)
         return;
     reminderOpen_ = true;
-    runtime_.rtcMsgBox(QStringLiteral("您预订的时间到拉！"), kStyleOkCancel,
-                       maker::reminderTitle());
+    const int answer = runtime_.rtcMsgBox(QStringLiteral("您预订的时间到拉！"), kStyleOkCancel,
+                                          maker::reminderTitle());
     reminderOpen_ = false;
+    // The next reminder opens within a frame of this one closing, for the whole minute, so the
+    // box itself must offer a way out: Cancel (Escape, the frame's close button) disarms as
+    // "停止" does. OK keeps nagging.
+    if (answer == kAnswerCancel)
+        stop();
     runtime_.rtcBeep();
 }
 

@@ -19,7 +19,7 @@ public:
     // "停止": disarms it.
     void stop();
     // At the end of every clock tick: while the armed minute lasts, a reminder box and, once it
-    // has closed, one beep.
+    // has closed, one beep. Closing it with OK lets the next tick remind again; Cancel disarms.
     void check();
 
     const QString &alarmh() const { return alarmh_; }
@@ -31,7 +31,7 @@ private:
     QLineEdit *minuteBox_;
     QString alarmh_;
     QString alarmm_;
-    // The clock runs on behind an open reminder, but one reminder at a time is enough.
+    // The clock keeps ticking behind an open reminder, but one reminder at a time is enough.
     bool reminderOpen_ = false;
 };
 

@@ -31,9 +31,8 @@ void fillDisc(QImage &image, QPointF centre, qreal radius, QRgb colour) {
 } // namespace
 
 Canvas::Canvas(QSize field, ColourValue background, QWidget *parent)
-    : QWidget(parent), background_(toQColor(background)) {
+    : QWidget(parent), field_(field), background_(toQColor(background)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    coverAtLeast(field);
 }
 
 void Canvas::addLine(const QLine &pixels) {
@@ -42,6 +41,8 @@ void Canvas::addLine(const QLine &pixels) {
 }
 
 void Canvas::drawPoint(const QPointF &twips) {
+    if (drawing_.isNull())
+        keepDrawing(size(), devicePixelRatioF());
     const QPointF at = twipsToPixels(twips);
     const QPoint pointed(int(std::floor(at.x())), int(std::floor(at.y())));
     const int diameter = std::max<int>(penWidth_, 1);
@@ -55,34 +56,52 @@ void Canvas::drawPoint(const QPointF &twips) {
     update(QRect(pointed - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)));
 }
 
+QImage Canvas::drawing() const {
+    if (!drawing_.isNull())
+        return drawing_;
+    QImage blank(field_.expandedTo(size()) * devicePixelRatioF(), QImage::Format_RGB32);
+    blank.setDevicePixelRatio(devicePixelRatioF());
+    blank.fill(background_);
+    return blank;
+}
+
 void Canvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    const qreal ratio = drawing_.devicePixelRatio();
-    painter.drawImage(
-        area, drawing_,
-        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    if (drawing_.isNull()) {
+        painter.fillRect(area, background_);
+    } else {
+        // The window may have moved to a screen of another pixel ratio since the last frame;
+        // such a move repaints the whole window, so the drawing follows before the next dot.
+        keepDrawing(size(), devicePixelRatioF());
+        const qreal ratio = drawing_.devicePixelRatio();
+        painter.drawImage(area, drawing_,
+                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                                 area.height() * ratio));
+    }
     painter.setPen(QPen(Qt::black, 1));
     for (const QLine &line : lines_)
         painter.drawLine(line);
 }
 
 void Canvas::resizeEvent(QResizeEvent *event) {
-    coverAtLeast(event->size());
+    if (!drawing_.isNull())
+        keepDrawing(event->size(), devicePixelRatioF());
     QWidget::resizeEvent(event);
 }
 
-void Canvas::coverAtLeast(QSize size) {
-    const qreal ratio = devicePixelRatioF();
-    const QSize wanted = size.expandedTo(drawing_.deviceIndependentSize().toSize());
-    if (!drawing_.isNull() && wanted == drawing_.deviceIndependentSize().toSize())
+void Canvas::keepDrawing(QSize size, qreal ratio) {
+    const QSize kept = drawing_.deviceIndependentSize().toSize();
+    const QSize wanted = size.expandedTo(field_).expandedTo(kept);
+    if (!drawing_.isNull() && wanted == kept && ratio == drawing_.devicePixelRatio())
         return;
     QImage grown(wanted * ratio, QImage::Format_RGB32);
     grown.setDevicePixelRatio(ratio);
     grown.fill(background_);
     if (!drawing_.isNull()) {
+        // At a new pixel ratio the dots drawn so far are scaled over; new ones are drawn sharp.
         QPainter painter(&grown);
-        painter.drawImage(QPointF(0, 0), drawing_);
+        painter.drawImage(QRectF(QPointF(0, 0), drawing_.deviceIndependentSize()), drawing_);
     }
     drawing_ = std::move(grown);
 }

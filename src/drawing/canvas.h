@@ -13,7 +13,9 @@ namespace morvanta {
 // The window's own surface: its background, what has been drawn on it, and the outline lines.
 // It carries the window's pen (width in pixels and fore colour) and reports the mouse in twips.
 // Everything drawn is kept in a backing image, so covering, minimising or resizing the window
-// never loses it; the image covers at least the whole field and grows with the window.
+// never loses it. The image is made at the first dot (until then the surface is its background
+// alone); it covers at least the whole field, grows with the window and follows the pixel ratio
+// of the screen the window is on.
 class Canvas : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +35,9 @@ public:
     void drawPoint(const QPointF &twips);
 
     // What has been drawn, background included, at the screen's device pixel ratio.
-    const QImage &drawing() const { return drawing_; }
+    QImage drawing() const;
+    // Takes the drawing to this size (at least) and pixel ratio, keeping what is drawn on it.
+    void keepDrawing(QSize size, qreal ratio);
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
@@ -48,8 +52,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void coverAtLeast(QSize size);
-
+    QSize field_;
     QColor background_;
     QImage drawing_;
     QVector<QLine> lines_;

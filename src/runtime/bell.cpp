@@ -1,5 +1,7 @@
 #include "bell.h"
 
+#include "product/product.h"
+
 #include <QApplication>
 #include <canberra.h>
 #include <dlfcn.h>
@@ -44,8 +46,8 @@ bool Bell::playThemeBell() {
             context_ = nullptr;
             return false;
         }
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Morvanta",
-                                CA_PROP_APPLICATION_ID, "morvanta", nullptr);
+        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, product::kName,
+                                CA_PROP_APPLICATION_ID, product::kAppId, nullptr);
     }
     return ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
                            "Alarm", nullptr) == CA_SUCCESS;

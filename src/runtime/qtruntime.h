@@ -15,6 +15,10 @@ namespace morvanta {
 // without an icon. Kept apart from showing it so that the set-up can be checked on its own.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, const QString &title,
                                             QWidget *parent);
+// The font a window manager commonly writes titles in, and the width a box needs so that its
+// title shows whole in it, next to the frame's icon and buttons.
+QFont commonTitleFont();
+int widthToShowTitle(const QString &title);
 // The answer for the button that closed a box (Escape or the frame's close button is Cancel
 // where there is one).
 int answerFor(const QMessageBox &box);

@@ -12,6 +12,11 @@ namespace morvanta {
 constexpr int kTimerGranularityMs = 16;
 
 // A tick source that starts stopped and honours its interval down to that granularity.
+//
+// A tick is handed to the handler from the event queue, not from inside Qt's timer dispatch: Qt
+// never fires a timer again while its own timeout is still being handled, so a modal box opened
+// in a tick handler would otherwise stop that timer until the box closed. This way the timer
+// keeps ticking behind the box, and the handler decides what a nested tick does.
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +35,13 @@ signals:
     void ticked();
 
 private:
+    void queueTick();
+    void deliverTick();
+
     int designInterval_;
     QTimer timer_;
+    // A tick is waiting in the event queue: a late timer adds no second one behind it.
+    bool tickQueued_ = false;
 };
 
 } // namespace morvanta

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "clock/alarm.h"
 #include "clock/clock.h"
 #include "drawing/canvas.h"
@@ -53,6 +54,7 @@ template <typename Handler> auto Form1::routed(Handler handler) {
 }
 
 Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(runtime) {
+    installSurfaceAccessible();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(layout::caption());
     controls_.surface =
@@ -85,8 +87,8 @@ void Form1::buildControls() {
     // Created bottom layer first: labels and stars, then text boxes and buttons on top of them.
     for (const layout::Label &row : layout::kLabels) {
         auto *label = new QLabel(utf8(row.caption), surface);
+        // Its accessible name is its caption, and follows it.
         label->setObjectName(QLatin1String(row.name));
-        label->setAccessibleName(label->text());
         label->setGeometry(toPixels(row.rect));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
@@ -104,7 +106,6 @@ void Form1::buildControls() {
     for (int i = 0; i < int(layout::kStars.size()); ++i) {
         auto *star = new Star(utf8(layout::kStarCaption), surface);
         star->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        star->setAccessibleName(star->text());
         star->setFont(font);
         star->setAttribute(Qt::WA_NoMousePropagation);
         setForeColour(star, layout::kStarForeAtCreation);

@@ -1,9 +1,11 @@
+#include "runtime/qtruntime.h"
 #include "xdriver.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace morvanta;
 using namespace morvanta::e2e;
 
 namespace {
@@ -51,6 +53,9 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     const WId window = program.passWelcome();
     QVERIFY(window);
     program.enlarge();
+    const QRect timeBox =
+        program.onSurface(toPixels(layout::row(&Form1Controls::text5).rect)).adjusted(4, 4, -4, -4);
+    const auto timeShown = [&] { return textMask(grab(window), timeBox); };
 
     program.replaceText(kHourBox, "7");
     program.replaceText(kMinuteBox, "30");
@@ -67,15 +72,22 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     QVERIFY2(reminder, "no reminder in the armed minute");
     QVERIFY2(shownAt >= QTime(7, 30, 0), qPrintable(shownAt.toString("HH:mm:ss.zzz")));
     QVERIFY(shownAt < QTime(7, 31, 0));
+    // The box is wide enough for its title.
+    QVERIFY(geometry(reminder).width() >= widthToShowTitle(maker::reminderTitle()));
 
-    // Closing it during the armed minute brings the next one.
+    // Closing it with OK during the armed minute brings the next one.
     pressKey(reminder, "Return");
     QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(kReminderTitle).isEmpty() &&
                                  visibleWindows(kReminderTitle).first() != reminder,
                              kDeadlineMs);
 
+    // Behind the open reminder the time box keeps running: moved on to 08:45, it shows it.
+    const QImage before = timeShown();
+    clock.shiftTo(QTime(8, 45, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(differingPixels(timeShown(), before) > 40, kDeadlineMs);
+    QCOMPARE(visibleWindows(kReminderTitle).size(), 1);
+
     // Once the minute is over, closing the last one brings no more.
-    clock.shiftTo(QTime(7, 31, 5));
     pressKey(visibleWindows(kReminderTitle).first(), "Return");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
     const QTime quietUntil = clock.now().addSecs(1);
@@ -83,6 +95,23 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
         QVERIFY(visibleWindows(kReminderTitle).isEmpty());
         QTest::qWait(50);
     }
+
+    // Escape in a reminder disarms the alarm: the rest of its minute stays quiet, and the window
+    // can be closed.
+    program.replaceText(kMinuteBox, "47");
+    program.replaceText(kHourBox, "8");
+    clickAt(window, program.onSurface(kSetButton));
+    clock.shiftTo(QTime(8, 47, 1));
+    const WId nagging = waitForWindow(kReminderTitle, 15000);
+    QVERIFY2(nagging, "no reminder at 08:47");
+    pressKey(nagging, "Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+    const QTime disarmedUntil = clock.now().addMSecs(1500);
+    while (clock.now() < disarmedUntil) {
+        QVERIFY2(visibleWindows(kReminderTitle).isEmpty(), "a reminder came after Escape");
+        QTest::qWait(50);
+    }
+    QVERIFY(clock.now() < QTime(8, 48, 0));
     pressKey(window, "alt+F4");
     QVERIFY(program.endedCleanly());
 }

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -111,6 +112,39 @@ int litStarGroups(const QImage &window, int surfaceTop) {
         }
     }
     return groups;
+}
+
+QImage textMask(const QImage &window, const QRect &area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[window.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most)
+            most = it.value(), background = it.key();
+    }
+    QImage mask(area.size(), QImage::Format_Mono);
+    mask.fill(0);
+    const int backgroundLightness = qGray(background);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (qGray(window.pixel(area.left() + x, area.top() + y)) * 2 < backgroundLightness)
+                mask.setPixel(x, y, 1);
+        }
+    }
+    return mask;
+}
+
+int differingPixels(const QImage &a, const QImage &b) {
+    int differing = 0;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x)
+            differing += a.pixelIndex(x, y) != b.pixelIndex(x, y);
+    }
+    return differing;
 }
 
 qint64 residentKilobytes(qint64 pid) {

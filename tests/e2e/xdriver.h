@@ -37,6 +37,11 @@ void clickAt(WId window, QPoint at, int button = 1);
 // Which star groups are lit in a picture of the window whose surface starts `surfaceTop` pixels
 // down: a bit set, 1 red, 2 green, 4 yellow, from the stars in view at the first showing.
 int litStarGroups(const QImage &window, int surfaceTop);
+// The text in an area whose background may change from frame to frame: the pixels more than half
+// way from the area's commonest colour (its background) to black, as a mask. Two masks differ in
+// a handful of edge pixels at most while the text stays, in many when it changes.
+QImage textMask(const QImage &window, const QRect &area);
+int differingPixels(const QImage &a, const QImage &b);
 // The program's resident memory in kilobytes.
 qint64 residentKilobytes(qint64 pid);
 
@@ -77,6 +82,8 @@ public:
     WId waitForOtherWindow(int deadlineMs = kDeadlineMs);
     // Clicks into the text box at a surface point and replaces what it holds with the text.
     void replaceText(QPoint surface, const QString &text);
+    // The area of a control on the surface, in window coordinates.
+    QRect onSurface(QRect pixels) const { return pixels.translated(0, menuBarHeight_); }
     // Enlarges the window so that the whole field, 1024 × 744 pixels, is in view.
     void enlarge();
     // Waits for the program to end; true when it ended on its own with status 0.
