@@ -1,5 +1,6 @@
 #include "clock/alarm.h"
 #include "clock/clock.h"
+#include "runtime/controls.h"
 #include "runtime/services.h"
 #include "runtime/timer.h"
 #include "support/startedwindow.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace morvanta;
 using testing::FakeRuntime;
@@ -24,8 +26,8 @@ struct Window : testing::StartedWindow {
     QLabel *weekday() const { return controls().label8; }
 };
 
-QColor background(QWidget *control, QPalette::ColorRole role) {
-    return control->palette().color(role);
+QColor background(QWidget *control) {
+    return backColour(control);
 }
 
 } // namespace
@@ -52,6 +54,9 @@ private slots:
     void neverTwoRemindersAtOnce();
     void closingTheReminder_data();
     void closingTheReminder();
+    void outOfSightOnlyTheAlarmIsWatched();
+    void outOfSightTheAlarmFiresAtItsMinute();
+    void backInSightEverythingIsCurrent();
     void alarmCheckTakesItsOwnReadingOfTheClock_data();
     void alarmCheckTakesItsOwnReadingOfTheClock();
 };
@@ -61,8 +66,8 @@ void ClockTest::labelsShowTheirDesignCaptionsBeforeTheFirstDateTick() {
     QCOMPARE(w.date()->text(), QStringLiteral("Label7"));
     QCOMPARE(w.weekday()->text(), QStringLiteral("Label8"));
     const QColor defaultBackground = QLabel().palette().color(QPalette::Window);
-    QCOMPARE(background(w.date(), QPalette::Window), defaultBackground);
-    QCOMPARE(background(w.weekday(), QPalette::Window), defaultBackground);
+    QCOMPARE(background(w.date()), defaultBackground);
+    QCOMPARE(background(w.weekday()), defaultBackground);
     QCOMPARE(w.form.clock().y(), 0);
 }
 
@@ -86,13 +91,13 @@ void ClockTest::colourCycle() {
     for (int i = 0; i < ticks; ++i)
         w.dateTick();
     QCOMPARE(w.form.clock().y(), y);
-    QCOMPARE(background(w.date(), QPalette::Window), toQColor(rtcRgb(y, 255, 255)));
-    QCOMPARE(background(w.weekday(), QPalette::Window), toQColor(rtcRgb(y, 255, 100)));
-    QCOMPARE(background(w.form.controls().text5, QPalette::Base), toQColor(rtcRgb(y, 155, 50)));
+    QCOMPARE(background(w.date()), toQColor(rtcRgb(y, 255, 255)));
+    QCOMPARE(background(w.weekday()), toQColor(rtcRgb(y, 255, 100)));
+    QCOMPARE(background(w.form.controls().text5), toQColor(rtcRgb(y, 155, 50)));
     if (ticks == 1) {
-        QCOMPARE(background(w.date(), QPalette::Window), toQColor(0x00FFFF0A));
-        QCOMPARE(background(w.weekday(), QPalette::Window), toQColor(0x0064FF0A));
-        QCOMPARE(background(w.form.controls().text5, QPalette::Base), toQColor(0x00329B0A));
+        QCOMPARE(background(w.date()), toQColor(0x00FFFF0A));
+        QCOMPARE(background(w.weekday()), toQColor(0x0064FF0A));
+        QCOMPARE(background(w.form.controls().text5), toQColor(0x00329B0A));
     }
 }
 
@@ -341,6 +346,84 @@ void ClockTest::closingTheReminder() {
     // A new Set arms it again after Cancel.
     w.setAlarm("7", "30");
     QCOMPARE(w.remindersAt("07:30:40"), 1);
+}
+
+// A window shown, its timers running, then taken out of sight.
+struct UnseenWindow : Window {
+    UnseenWindow() {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.startTimers();
+    }
+    QList<Timer *> displayTimers() const {
+        return {controls().timer1, controls().timer2, controls().timer3};
+    }
+};
+
+void ClockTest::outOfSightOnlyTheAlarmIsWatched() {
+    UnseenWindow w;
+    QVERIFY(w.form.isSeen());
+    for (Timer *timer : w.displayTimers())
+        QVERIFY(timer->isActive());
+    QVERIFY(!w.form.alarmWatch().isActive());
+
+    w.runtime.now.setTime(QTime(9, 0, 59, 500));
+    w.form.hide();
+    QTRY_VERIFY(!w.form.isSeen());
+    for (Timer *timer : w.displayTimers())
+        QVERIFY(!timer->isActive());
+    // Aimed just past the next minute's start, to the millisecond.
+    QVERIFY(w.form.alarmWatch().isActive());
+    QCOMPARE(w.form.alarmWatch().timerType(), Qt::PreciseTimer);
+    QCOMPARE(w.form.alarmWatch().interval(), 501);
+
+    w.runtime.now = w.runtime.now.addMSecs(400);
+    w.runtime.setTime("09:00:10");
+    w.form.show();
+    QTRY_VERIFY(w.form.isSeen());
+    QVERIFY(!w.form.alarmWatch().isActive());
+    for (Timer *timer : w.displayTimers())
+        QVERIFY(timer->isActive());
+}
+
+void ClockTest::outOfSightTheAlarmFiresAtItsMinute() {
+    UnseenWindow w;
+    w.setAlarm("7", "30");
+    w.runtime.now.setTime(QTime(7, 29, 59, 995));
+    w.form.hide();
+    QTRY_VERIFY(w.form.alarmWatch().isActive());
+    QCOMPARE(w.form.alarmWatch().interval(), 6);
+    // The clock reaches the minute as the watch comes due.
+    w.runtime.now.setTime(QTime(7, 30, 0, 1));
+    int remindersSeen = 0;
+    w.runtime.whileBoxOpen = [&](const FakeRuntime::Box &) {
+        // The next reminder comes within a frame of this one closing, as on screen.
+        if (++remindersSeen == 2)
+            w.runtime.answers = {kAnswerCancel};
+    };
+    QTRY_COMPARE(w.runtime.boxes.size(), 2);
+    QCOMPARE(w.runtime.beeps, 2);
+    QCOMPARE(w.form.alarm().alarmh(), QStringLiteral("**")); // Cancel disarmed it
+    QVERIFY(w.form.alarmWatch().isActive());
+    QVERIFY(w.form.alarmWatch().interval() <= 1000);
+}
+
+void ClockTest::backInSightEverythingIsCurrent() {
+    UnseenWindow w;
+    w.runtime.setTime("09:00:00");
+    w.dateTick(); // y = 10
+    w.form.hide();
+    QTRY_VERIFY(!w.form.isSeen());
+    w.runtime.setTime("09:15:42");
+    w.runtime.now = w.runtime.now.addDays(1);
+    w.form.show();
+    QTRY_VERIFY(w.form.isSeen());
+    // Shown at once, before any tick: the time, the new day and a colour further along.
+    QCOMPARE(w.controls().text5->text(), QStringLiteral("09:15:42"));
+    QCOMPARE(w.date()->text(), QStringLiteral("2004年12月17日"));
+    QCOMPARE(w.weekday()->text(), QStringLiteral("星期：星期五"));
+    QCOMPARE(background(w.date()), toQColor(rtcRgb(w.form.clock().y(), 255, 255)));
+    QCOMPARE(w.runtime.boxes.size(), 0);
 }
 
 void ClockTest::alarmCheckTakesItsOwnReadingOfTheClock_data() {

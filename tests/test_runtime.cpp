@@ -38,7 +38,7 @@ private slots:
     void timerGranularity();
     void timerDeliversTicks();
     void aBoxOpenInATickDoesNotStopItsTimer();
-    void stoppedTimerDeliversNoQueuedTick();
+    void stoppingInsideANestedLoopStopsTheTicks();
     void boxesAreWideEnoughForTheirTitles_data();
     void boxesAreWideEnoughForTheirTitles();
     void settingTheShownValueChangesNothing();
@@ -144,18 +144,31 @@ void RuntimeTest::aBoxOpenInATickDoesNotStopItsTimer() {
     timer.stop();
 }
 
-void RuntimeTest::stoppedTimerDeliversNoQueuedTick() {
+// Ending the program from inside a box stops the ticks that were coming behind it.
+void RuntimeTest::stoppingInsideANestedLoopStopsTheTicks() {
     Timer timer(1, nullptr);
-    QSignalSpy ticks(&timer, &Timer::ticked);
+    int ticks = 0, ticksAfterStop = 0;
+    bool stopped = false, boxClosed = false;
+    connect(&timer, &Timer::ticked, [&] {
+        ++ticks;
+        if (stopped)
+            ++ticksAfterStop;
+        if (ticks > 1)
+            return;
+        QEventLoop box;
+        QTimer::singleShot(5 * kTimerGranularityMs, &box, [&] {
+            timer.stop();
+            stopped = true;
+        });
+        // The box stays open a while after the stop: time for stray ticks to show.
+        QTimer::singleShot(20 * kTimerGranularityMs, &box, &QEventLoop::quit);
+        box.exec();
+        boxClosed = true;
+    });
     timer.start();
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 5000);
-    // Let the next timeout queue its tick, then stop before it is handed over.
-    QTest::qSleep(2 * kTimerGranularityMs);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::Timer);
-    timer.stop();
-    const auto before = ticks.count();
-    QCoreApplication::processEvents();
-    QCOMPARE(ticks.count(), before);
+    QTRY_VERIFY_WITH_TIMEOUT(boxClosed, 5000);
+    QVERIFY(stopped && !timer.isActive());
+    QCOMPARE(ticksAfterStop, 0);
 }
 
 void RuntimeTest::boxesAreWideEnoughForTheirTitles_data() {

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "drawing/canvas.h"
+#include "runtime/controls.h"
 #include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
@@ -138,7 +139,7 @@ void WindowTest::labelColours() {
     QVERIFY(caption->autoFillBackground());
     // The date and weekday keep the default label colours until the first date tick.
     QLabel *date = form.controls().label7;
-    QCOMPARE(date->palette().color(QPalette::Window), QLabel().palette().color(QPalette::Window));
+    QCOMPARE(backColour(date), QLabel().palette().color(QPalette::Window));
     QCOMPARE(form.canvas().foreColour(), 0x0080FF80u);
 }
 
@@ -189,6 +190,8 @@ void WindowTest::starPlaces() {
 void WindowTest::starsFrameTheField() {
     FakeRuntime runtime;
     Form1 form(runtime);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect field(0, 0, 1024, 744);
     for (Star *star : form.controls().stars) {
         QCOMPARE(star->text(), QStringLiteral("★"));
@@ -196,7 +199,8 @@ void WindowTest::starsFrameTheField() {
         QCOMPARE(star->font().families().first(), QStringLiteral("宋体"));
         QVERIFY(star->font().families().contains("Noto Serif CJK SC"));
         QVERIFY(!star->autoFillBackground());
-        QVERIFY(star->width() > 0 && star->height() > 0); // sized to its glyph
+        QVERIFY(star->width() > 0 && star->height() > 0);
+        QCOMPARE(star->size(), star->sizeHint()); // sized to its glyph
         QVERIFY2(field.contains(star->geometry().topLeft()), qPrintable(star->objectName()));
         QCOMPARE(star->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
@@ -277,6 +281,8 @@ void WindowTest::timers() {
     QCOMPARE(timer->designInterval(), design);
     QCOMPARE(timer->interval(), interval);
     QVERIFY(!timer->isActive());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.startTimers();
     QVERIFY(timer->isActive());
 }

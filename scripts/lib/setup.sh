@@ -14,6 +14,9 @@ RUN_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins qt6-translatio
 # style check.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils faketime locales-all desktop-file-utils appstream
     dpkg-dev lintian libxcb1-dev clang-format)
+# What the resource report adds: a session bus and the accessibility bus, to time start-up with
+# a screen reader's bus running.
+BENCH_PACKAGES=(dbus-daemon at-spi2-core)
 # What the fuzzer needs: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

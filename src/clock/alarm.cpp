@@ -17,12 +17,12 @@ void Alarm::stop() {
     alarmh_ = alarmm_ = QStringLiteral("**");
 }
 
-void Alarm::check() {
+bool Alarm::check() {
     if (reminderOpen_)
-        return;
+        return false;
     const QString clock = rtcMidCharBstr(runtime_.rtcGetTimeBstr(), 1, 5);
     if (alarmh_ + u':' + alarmm_ != clock)
-        return;
+        return false;
     reminderOpen_ = true;
     const int answer = runtime_.rtcMsgBox(QStringLiteral("您预订的时间到拉！"), kStyleOkCancel,
                                           maker::reminderTitle());
@@ -33,6 +33,7 @@ void Alarm::check() {
     if (answer == kAnswerCancel)
         stop();
     runtime_.rtcBeep();
+    return true;
 }
 
 } // namespace morvanta

@@ -20,7 +20,8 @@ public:
     void stop();
     // At the end of every clock tick: while the armed minute lasts, a reminder box and, once it
     // has closed, one beep. Closing it with OK lets the next tick remind again; Cancel disarms.
-    void check();
+    // True when it reminded.
+    bool check();
 
     const QString &alarmh() const { return alarmh_; }
     const QString &alarmm() const { return alarmm_; }

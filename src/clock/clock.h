@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 
@@ -25,15 +29,26 @@ public:
     void clockTick();
     // Writes the date and weekday, then moves the colours one step.
     void dateTick();
+    // After a time unseen, in which `missedSteps` date ticks were not run: the time, the date
+    // and the colours as if they had been, without the alarm check (no box opens from here).
+    void catchUp(qint64 missedSteps);
 
     int y() const { return y_; }
 
 private:
+    // A caption and the date and language it was laid out for.
+    struct Caption {
+        QDate date;
+        QLocale locale;
+        QString caption;
+    };
+
     Runtime &runtime_;
     Display display_;
     Alarm &alarm_;
     // The red part of the cycling backgrounds, 0…254.
     int y_ = 0;
+    Caption dateShown_, weekdayShown_;
 };
 
 } // namespace morvanta

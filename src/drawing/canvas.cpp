@@ -80,8 +80,10 @@ void Canvas::paintEvent(QPaintEvent *event) {
                                  area.height() * ratio));
     }
     painter.setPen(QPen(Qt::black, 1));
-    for (const QLine &line : lines_)
-        painter.drawLine(line);
+    for (const QLine &line : lines_) {
+        if (area.intersects(QRect(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)))
+            painter.drawLine(line);
+    }
 }
 
 void Canvas::resizeEvent(QResizeEvent *event) {

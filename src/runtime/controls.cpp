@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "shadedlabel.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -37,12 +39,23 @@ void setForeColour(QWidget *control, ColourValue colour) {
 }
 
 void setBackColour(QWidget *control, ColourValue colour) {
+    if (auto *label = qobject_cast<ShadedLabel *>(control)) {
+        label->setShade(toQColor(colour));
+        return;
+    }
     if (isTextBox(control)) {
         setPaletteColour(control, QPalette::Base, colour);
         return;
     }
     control->setAutoFillBackground(true);
     setPaletteColour(control, QPalette::Window, colour);
+}
+
+QColor backColour(const QWidget *control) {
+    if (auto *label = qobject_cast<const ShadedLabel *>(control))
+        return label->shade();
+    return control->palette().color(qobject_cast<const QLineEdit *>(control) ? QPalette::Base
+                                                                             : QPalette::Window);
 }
 
 } // namespace morvanta

@@ -17,5 +17,7 @@ void setText(QLineEdit *box, const QString &text);
 void setForeColour(QWidget *control, ColourValue colour);
 // Labels become opaque in this colour; text boxes take it as the colour behind their text.
 void setBackColour(QWidget *control, ColourValue colour);
+// The colour a control shows behind its text, however it paints it.
+QColor backColour(const QWidget *control);
 
 } // namespace morvanta

@@ -5,21 +5,26 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QTime>
+#include <QWindow>
+#include <algorithm>
 
 namespace morvanta {
 
 QFont commonTitleFont() {
     QFont font = QApplication::font();
-    font.setBold(true);
     font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
     return font;
 }
 
 int widthToShowTitle(const QString &title) {
     const QFontMetrics metrics(commonTitleFont());
+    // Titles are commonly bold. Measured in the regular face (a bold one would be loaded for this
+    // alone, megabytes of font for one number): bold Chinese glyphs are as wide as regular ones,
+    // bold Latin ones about a tenth wider.
+    const int text = metrics.horizontalAdvance(title) * 115 / 100;
     // The frame's icon and its three buttons share the title bar with the title.
     const int frameItems = 4 * (metrics.height() + 8);
-    return metrics.horizontalAdvance(title) + frameItems + 2 * metrics.height();
+    return text + frameItems + 2 * metrics.height();
 }
 
 std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, const QString &title,
@@ -51,18 +56,40 @@ int answerFor(const QMessageBox &box) {
 }
 
 int QtRuntime::rtcMsgBox(const QString &prompt, int style, const QString &title) {
-    QWidget *parent = window_ && window_->isVisible() ? window_.data() : nullptr;
+    // On the window while it is on screen; a box for a minimised window, or one on another
+    // workspace, would stay out of sight with it.
+    QWidget *parent = window_ && window_->windowHandle() && window_->windowHandle()->isExposed()
+                          ? window_.data()
+                          : nullptr;
     const auto box = makeMessageBox(prompt, style, title, parent);
     box->exec();
     return answerFor(*box);
 }
 
+const QDateTime &QtRuntime::localNow() {
+    // Turning the system clock into local time looks the time zone up (a file check each time);
+    // the clock is read about 190 times a second but its text changes once a second.
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != localSecond_) {
+        localSecond_ = second;
+        localNow_ = QDateTime::fromSecsSinceEpoch(second);
+        timeText_ = localNow_.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    return localNow_;
+}
+
 QString QtRuntime::rtcGetTimeBstr() {
-    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    localNow();
+    return timeText_;
 }
 
 QDate QtRuntime::rtcGetDateVar() {
-    return QDate::currentDate();
+    return localNow().date();
+}
+
+int QtRuntime::msecsToNextMinute() {
+    const QTime now = QTime::currentTime();
+    return 60000 - (now.second() * 1000 + now.msec());
 }
 
 QLocale QtRuntime::locale() const {

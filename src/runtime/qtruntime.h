@@ -3,6 +3,7 @@
 #include "bell.h"
 #include "runtime.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -15,8 +16,9 @@ namespace morvanta {
 // without an icon. Kept apart from showing it so that the set-up can be checked on its own.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, const QString &title,
                                             QWidget *parent);
-// The font a window manager commonly writes titles in, and the width a box needs so that its
-// title shows whole in it, next to the frame's icon and buttons.
+// The size a window manager commonly writes titles in (the application's face, at least 11
+// points), and the width a box needs so that its title shows whole, in bold, next to the frame's
+// icon and buttons.
 QFont commonTitleFont();
 int widthToShowTitle(const QString &title);
 // The answer for the button that closed a box (Escape or the frame's close button is Cancel
@@ -25,18 +27,24 @@ int answerFor(const QMessageBox &box);
 
 class QtRuntime final : public Runtime {
 public:
-    // Boxes are centred on, and modal to, this window once it is on screen.
+    // Boxes are centred on, and modal to, this window while it is on screen.
     void setWindow(QWidget *window) { window_ = window; }
 
     int rtcMsgBox(const QString &prompt, int style, const QString &title) override;
     QString rtcGetTimeBstr() override;
     QDate rtcGetDateVar() override;
+    int msecsToNextMinute() override;
     QLocale locale() const override;
     void rtcBeep() override;
     void end() override;
 
 private:
+    const QDateTime &localNow();
+
     QPointer<QWidget> window_;
+    qint64 localSecond_ = -1;
+    QDateTime localNow_;
+    QString timeText_;
     Bell bell_;
 };
 

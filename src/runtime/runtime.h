@@ -24,6 +24,8 @@ public:
     virtual QString rtcGetTimeBstr() = 0;
     // Today's local date.
     virtual QDate rtcGetDateVar() = 0;
+    // How long until the local clock starts its next minute, in milliseconds (1 to 60000).
+    virtual int msecsToNextMinute() = 0;
     // The user's language, for the names of weekdays.
     virtual QLocale locale() const = 0;
     virtual void rtcBeep() = 0;

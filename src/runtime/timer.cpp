@@ -7,20 +7,26 @@ namespace morvanta {
 Timer::Timer(int designIntervalMs, QObject *parent)
     : QObject(parent), designInterval_(designIntervalMs) {
     timer_.setInterval(std::max(designIntervalMs, kTimerGranularityMs));
-    connect(&timer_, &QTimer::timeout, this, &Timer::queueTick);
+    spare_.setInterval(timer_.interval());
+    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+    connect(&spare_, &QTimer::timeout, this, &Timer::tick);
 }
 
-void Timer::queueTick() {
-    if (tickQueued_)
-        return;
-    tickQueued_ = true;
-    QMetaObject::invokeMethod(this, &Timer::deliverTick, Qt::QueuedConnection);
+void Timer::stop() {
+    timer_.stop();
+    spare_.stop();
 }
 
-void Timer::deliverTick() {
-    tickQueued_ = false;
-    if (timer_.isActive())
+void Timer::tick() {
+    if (inTick_) { // the spare, while the handler of an earlier tick waits in a nested loop
         emit ticked();
+        return;
+    }
+    inTick_ = true;
+    spare_.start();
+    emit ticked();
+    spare_.stop();
+    inTick_ = false;
 }
 
 } // namespace morvanta

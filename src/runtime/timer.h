@@ -13,10 +13,10 @@ constexpr int kTimerGranularityMs = 16;
 
 // A tick source that starts stopped and honours its interval down to that granularity.
 //
-// A tick is handed to the handler from the event queue, not from inside Qt's timer dispatch: Qt
-// never fires a timer again while its own timeout is still being handled, so a modal box opened
-// in a tick handler would otherwise stop that timer until the box closed. This way the timer
-// keeps ticking behind the box, and the handler decides what a nested tick does.
+// Qt never fires a timer again while its own timeout is still being handled, so a modal box
+// opened in a tick handler would stop that timer until the box closed. While a handler runs, a
+// spare timer stands by: should the handler still be running an interval later (a box is open
+// in it), the spare keeps the ticks coming, nested, and the handler decides what they do.
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ public:
     int interval() const { return timer_.interval(); }
     bool isActive() const { return timer_.isActive(); }
     void start() { timer_.start(); }
-    void stop() { timer_.stop(); }
+    void stop();
 
     // Delivers one tick now, as if the interval had run out.
     void tickNow() { emit ticked(); }
@@ -35,13 +35,12 @@ signals:
     void ticked();
 
 private:
-    void queueTick();
-    void deliverTick();
+    void tick();
 
     int designInterval_;
     QTimer timer_;
-    // A tick is waiting in the event queue: a late timer adds no second one behind it.
-    bool tickQueued_ = false;
+    QTimer spare_;
+    bool inTick_ = false;
 };
 
 } // namespace morvanta

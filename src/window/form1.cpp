@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "runtime/controls.h"
 #include "runtime/runtime.h"
+#include "runtime/shadedlabel.h"
 #include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -78,6 +80,10 @@ Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(
     info_ = std::make_unique<InfoMenu>(runtime_);
     wireHandlers(infoActions);
     resizeToClientArea();
+    // The alarm's watch while the window is out of sight: to the millisecond, not coalesced.
+    alarmWatch_.setSingleShot(true);
+    alarmWatch_.setTimerType(Qt::PreciseTimer);
+    connect(&alarmWatch_, &QTimer::timeout, this, &Form1::watchAlarm);
 }
 
 Form1::~Form1() = default;
@@ -86,7 +92,9 @@ void Form1::buildControls() {
     Canvas *surface = controls_.surface;
     // Created bottom layer first: labels and stars, then text boxes and buttons on top of them.
     for (const layout::Label &row : layout::kLabels) {
-        auto *label = new QLabel(utf8(row.caption), surface);
+        // The date and weekday change colour on every frame.
+        QLabel *label = row.blueOnPink ? new QLabel(utf8(row.caption), surface)
+                                       : new ShadedLabel(utf8(row.caption), surface);
         // Its accessible name is its caption, and follows it.
         label->setObjectName(QLatin1String(row.name));
         label->setGeometry(toPixels(row.rect));
@@ -110,8 +118,7 @@ void Form1::buildControls() {
         star->setAttribute(Qt::WA_NoMousePropagation);
         setForeColour(star, layout::kStarForeAtCreation);
         star->move(toPixels(layout::kStars[i].left, layout::kStars[i].top));
-        star->adjustSize();
-        controls_.stars.append(star);
+        controls_.stars.append(star); // sized to its glyph when the window first shows
     }
     for (const layout::Line &row : layout::kLines)
         surface->addLine(QLine(toPixels(row.x1, row.y1), toPixels(row.x2, row.y2)));
@@ -205,14 +212,70 @@ void Form1::load() {
 }
 
 void Form1::startTimers() {
-    if (ended_)
+    if (ended_ || running_)
         return;
+    running_ = true;
+    if (seen_) {
+        for (Timer *t : timers())
+            t->start();
+    } else {
+        unseenFor_.start();
+        watchAlarm();
+    }
+}
+
+void Form1::showEvent(QShowEvent *event) {
+    // Sizing a star loads its font, a second Chinese face: not before the welcome box is up.
+    if (!starsSized_) {
+        for (Star *star : controls_.stars)
+            star->adjustSize();
+        starsSized_ = true;
+    }
+    // The window learns from its platform window whether it is on screen.
+    windowHandle()->installEventFilter(this);
+    setSeen(windowHandle()->isExposed());
+    QMainWindow::showEvent(event);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        setSeen(windowHandle()->isExposed());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::setSeen(bool seen) {
+    if (seen == seen_)
+        return;
+    seen_ = seen;
+    if (!running_ || ended_)
+        return;
+    if (!seen) {
+        for (Timer *t : timers())
+            t->stop();
+        unseenFor_.start();
+        watchAlarm();
+        return;
+    }
+    alarmWatch_.stop();
+    clock_->catchUp(unseenFor_.elapsed() / controls_.timer3->interval());
     for (Timer *t : timers())
         t->start();
 }
 
+void Form1::watchAlarm() {
+    if (ended_ || seen_)
+        return;
+    const bool reminded = alarm_->check();
+    // After a reminder, the next check comes as soon as a tick would: the minute may go on.
+    const int wait =
+        reminded ? kTimerGranularityMs : std::min(runtime_.msecsToNextMinute() + 1, 1000);
+    if (!ended_ && !seen_)
+        alarmWatch_.start(wait);
+}
+
 void Form1::endProgram() {
     ended_ = true;
+    alarmWatch_.stop();
     for (Timer *t : timers())
         t->stop();
     runtime_.end();

@@ -2,7 +2,9 @@
 
 #include "form1controls.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 class QAction;
@@ -27,9 +29,14 @@ public:
 
     // The load handler; call once, before the window is first shown.
     void load();
-    // The timers tick from here on, until the program ends.
+    // The timers tick from here on, until the program ends. While the window is out of sight
+    // (minimised, on another workspace, hidden) the display's timers rest and only the alarm is
+    // watched: checked at the start of each minute (and at least every second, so that a change
+    // of the clock is noticed), and within a frame after each reminder closes, as on screen.
     void startTimers();
     bool hasEnded() const { return ended_; }
+    bool isSeen() const { return seen_; }
+    const QTimer &alarmWatch() const { return alarmWatch_; }
 
     const Form1Controls &controls() const { return controls_; }
     Canvas &canvas() const { return *controls_.surface; }
@@ -40,6 +47,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -49,6 +58,8 @@ private:
     void wireHandlers(const QVector<QAction *> &infoActions);
     void resizeToClientArea();
     QVector<Timer *> timers() const;
+    void setSeen(bool seen);
+    void watchAlarm();
     void endProgram();
     // Wraps a handler so that it is not called once the program has ended.
     template <typename Handler> auto routed(Handler handler);
@@ -61,6 +72,11 @@ private:
     std::unique_ptr<StarBorder> starBorder_;
     std::unique_ptr<InfoMenu> info_;
     bool ended_ = false;
+    bool running_ = false;
+    bool seen_ = false;
+    bool starsSized_ = false;
+    QElapsedTimer unseenFor_;
+    QTimer alarmWatch_;
 };
 
 } // namespace morvanta

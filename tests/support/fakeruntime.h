@@ -54,6 +54,10 @@ public:
     QDate rtcGetDateVar() override {
         return upcomingDates.isEmpty() ? now.date() : upcomingDates.takeFirst();
     }
+    int msecsToNextMinute() override {
+        const QTime time = now.time();
+        return 60000 - (time.second() * 1000 + time.msec());
+    }
     QLocale locale() const override { return userLocale; }
     void rtcBeep() override {
         ++beeps;
