@@ -1,8 +1,14 @@
 #include "shadedlabel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace morvanta {
+
+namespace {
+// More colours than one cycle has: a label never keeps more looks than this.
+constexpr int kMostLooks = 64;
+} // namespace
 
 void ShadedLabel::setShade(const QColor &colour) {
     if (shaded_ && colour == shade_)
@@ -23,18 +29,41 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
         return;
     }
     QPainter painter(this);
-    painter.fillRect(rect(), shade_);
-    // The same text where a plain label puts it: at the top left of its contents, wrapped to them.
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    if (layout_.text() != text() || layout_.textWidth() != area.width()) {
-        layout_.setText(text());
-        layout_.setTextFormat(Qt::PlainText);
-        layout_.setTextWidth(wordWrap() ? area.width() : -1);
-        layout_.prepare(QTransform(), font());
+    painter.drawImage(event->rect(), look(devicePixelRatioF()),
+                      QRectF(event->rect().topLeft() * devicePixelRatioF(),
+                             event->rect().size() * devicePixelRatioF()));
+}
+
+void ShadedLabel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        looks_.clear();
+    QLabel::changeEvent(event);
+}
+
+QImage ShadedLabel::look(qreal pixelRatio) {
+    if (text() != lookText_ || size() != lookSize_ || pixelRatio != lookRatio_ ||
+        looks_.size() >= kMostLooks) {
+        looks_.clear();
+        lookText_ = text();
+        lookSize_ = size();
+        lookRatio_ = pixelRatio;
     }
-    painter.setPen(palette().color(foregroundRole()));
-    painter.setFont(font());
-    painter.drawStaticText(area.topLeft(), layout_);
+    QImage &kept = looks_[shade_.rgb()];
+    if (kept.isNull()) {
+        // Drawn as a plain label draws itself: its background, then its text where it puts it.
+        kept = QImage(size() * pixelRatio, QImage::Format_RGB32);
+        kept.setDevicePixelRatio(pixelRatio);
+        QPainter painter(&kept);
+        painter.fillRect(rect(), shade_);
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        int flags = int(alignment()) | Qt::TextForceLeftToRight;
+        if (wordWrap())
+            flags |= Qt::TextWordWrap;
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(area, flags, text());
+    }
+    return kept;
 }
 
 } // namespace morvanta

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QLabel>
-#include <QStaticText>
 
 namespace morvanta {
 
 // A label whose background colour changes often (on every frame) while its text rarely does.
 // Once shaded, it paints its own background from the colour it holds, so a new colour costs no
-// palette change; and it draws its text from a layout kept until the text changes. The pixels are
-// those of a plain label with that background colour.
+// palette change. What it looks like in each colour is kept until its text, size, font or
+// palette changes:
+// the colours come round again (the clock's cycle has 51), so most frames are one image copy.
+// The pixels are those of a plain label with that background colour.
 class ShadedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,11 +23,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    QImage look(qreal pixelRatio);
+
     bool shaded_ = false;
     QColor shade_;
-    QStaticText layout_;
+    // What the looks were drawn for; when any of it changes they are drawn anew.
+    QString lookText_;
+    QSize lookSize_;
+    qreal lookRatio_ = 0;
+    QHash<QRgb, QImage> looks_;
 };
 
 } // namespace morvanta

@@ -45,6 +45,7 @@ class AlarmInRealWindow : public QObject {
     Q_OBJECT
 private slots:
     void reminderComesAtTheArmedMinuteAndNotBefore();
+    void minimisedTheAlarmStillRings();
 };
 
 void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
@@ -112,6 +113,44 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
         QTest::qWait(50);
     }
     QVERIFY(clock.now() < QTime(8, 48, 0));
+    pressKey(window, "alt+F4");
+    QVERIFY(program.endedCleanly());
+}
+
+// Out of sight the window's display rests, but the alarm is watched: its reminder comes, where the
+// user can see it, and the window shows the current time the moment it is back.
+void AlarmInRealWindow::minimisedTheAlarmStillRings() {
+    ShiftedClock clock;
+    Program program(clock.environment());
+    const WId window = program.passWelcome();
+    QVERIFY(window);
+    program.enlarge();
+    const QRect timeBox =
+        program.onSurface(toPixels(layout::row(&Form1Controls::text5).rect)).adjusted(4, 4, -4, -4);
+    program.replaceText(kHourBox, "7");
+    program.replaceText(kMinuteBox, "30");
+    clickAt(window, program.onSurface(kSetButton));
+    const QImage shownBefore = textMask(grab(window), timeBox);
+
+    xdotool({"windowminimize", "--sync", QString::number(window)});
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    clock.shiftTo(QTime(7, 29, 58));
+    const WId reminder = waitForWindow(kReminderTitle, 15000);
+    QVERIFY2(reminder, "no reminder while the window was minimised");
+    QVERIFY2(clock.now() >= QTime(7, 30, 0), qPrintable(clock.now().toString("HH:mm:ss.zzz")));
+    pressKey(reminder, "Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+
+    activate(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    // Once painted again (the surface's pink), it shows 07:30, not the 07:29 of before it went.
+    const QColor pink = toQColor(layout::kBackground);
+    QImage shown;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shown = grab(window), shown.pixelColor(program.onSurface({300, 0})) == pink), kDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shown = grab(window), differingPixels(textMask(shown, timeBox), shownBefore) > 40),
+        kDeadlineMs);
     pressKey(window, "alt+F4");
     QVERIFY(program.endedCleanly());
 }
