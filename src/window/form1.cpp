@@ -232,8 +232,10 @@ void Form1::showEvent(QShowEvent *event) {
         starsSized_ = true;
     }
     // The window learns from its platform window whether it is on screen.
-    windowHandle()->installEventFilter(this);
-    setSeen(windowHandle()->isExposed());
+    if (QWindow *platformWindow = windowHandle()) {
+        platformWindow->installEventFilter(this);
+        setSeen(platformWindow->isExposed());
+    }
     QMainWindow::showEvent(event);
 }
 

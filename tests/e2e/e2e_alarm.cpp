@@ -39,6 +39,29 @@ private:
     qint64 shiftSeconds_ = 0;
 };
 
+// The program on a shifted clock at 07:29, past its welcome box, enlarged, its alarm set for 07:30.
+struct ArmedForHalfPastSeven {
+    ShiftedClock clock;
+    Program program{clock.environment()};
+    WId window = 0;
+    QRect timeBox;
+
+    bool start() {
+        window = program.passWelcome();
+        if (!window)
+            return false;
+        program.enlarge();
+        timeBox = program.onSurface(toPixels(layout::row(&Form1Controls::text5).rect))
+                      .adjusted(4, 4, -4, -4);
+        program.replaceText(kHourBox, "7");
+        program.replaceText(kMinuteBox, "30");
+        clickAt(window, program.onSurface(kSetButton));
+        return true;
+    }
+    // The text the time box shows, whatever its colour.
+    QImage timeShown() const { return textMask(grab(window), timeBox); }
+};
+
 } // namespace
 
 class AlarmInRealWindow : public QObject {
@@ -49,18 +72,11 @@ private slots:
 };
 
 void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
-    ShiftedClock clock;
-    Program program(clock.environment());
-    const WId window = program.passWelcome();
-    QVERIFY(window);
-    program.enlarge();
-    const QRect timeBox =
-        program.onSurface(toPixels(layout::row(&Form1Controls::text5).rect)).adjusted(4, 4, -4, -4);
-    const auto timeShown = [&] { return textMask(grab(window), timeBox); };
-
-    program.replaceText(kHourBox, "7");
-    program.replaceText(kMinuteBox, "30");
-    clickAt(window, program.onSurface(kSetButton));
+    ArmedForHalfPastSeven armed;
+    QVERIFY(armed.start());
+    ShiftedClock &clock = armed.clock;
+    Program &program = armed.program;
+    const WId window = armed.window;
 
     clock.shiftTo(QTime(7, 29, 57));
     while (clock.now() < QTime(7, 29, 59, 800)) {
@@ -83,9 +99,9 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
                              kDeadlineMs);
 
     // Behind the open reminder the time box keeps running: moved on to 08:45, it shows it.
-    const QImage before = timeShown();
+    const QImage before = armed.timeShown();
     clock.shiftTo(QTime(8, 45, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(differingPixels(timeShown(), before) > 40, kDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(differingPixels(armed.timeShown(), before) > 40, kDeadlineMs);
     QCOMPARE(visibleWindows(kReminderTitle).size(), 1);
 
     // Once the minute is over, closing the last one brings no more.
@@ -120,17 +136,12 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
 // Out of sight the window's display rests, but the alarm is watched: its reminder comes, where the
 // user can see it, and the window shows the current time the moment it is back.
 void AlarmInRealWindow::minimisedTheAlarmStillRings() {
-    ShiftedClock clock;
-    Program program(clock.environment());
-    const WId window = program.passWelcome();
-    QVERIFY(window);
-    program.enlarge();
-    const QRect timeBox =
-        program.onSurface(toPixels(layout::row(&Form1Controls::text5).rect)).adjusted(4, 4, -4, -4);
-    program.replaceText(kHourBox, "7");
-    program.replaceText(kMinuteBox, "30");
-    clickAt(window, program.onSurface(kSetButton));
-    const QImage shownBefore = textMask(grab(window), timeBox);
+    ArmedForHalfPastSeven armed;
+    QVERIFY(armed.start());
+    ShiftedClock &clock = armed.clock;
+    Program &program = armed.program;
+    const WId window = armed.window;
+    const QImage shownBefore = armed.timeShown();
 
     xdotool({"windowminimize", "--sync", QString::number(window)});
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
@@ -148,9 +159,7 @@ void AlarmInRealWindow::minimisedTheAlarmStillRings() {
     QImage shown;
     QTRY_VERIFY_WITH_TIMEOUT(
         (shown = grab(window), shown.pixelColor(program.onSurface({300, 0})) == pink), kDeadlineMs);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (shown = grab(window), differingPixels(textMask(shown, timeBox), shownBefore) > 40),
-        kDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(differingPixels(armed.timeShown(), shownBefore) > 40, kDeadlineMs);
     pressKey(window, "alt+F4");
     QVERIFY(program.endedCleanly());
 }
