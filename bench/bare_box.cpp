@@ -1,6 +1,6 @@
 // The baseline for start-up and memory: a plain Qt program that shows the same frames as
 // Morvanta's start in the least Qt needs: one message box with the welcome notice and title and,
-// once it is closed, a window of the enlarged window's size that does nothing.
+// once it is closed, a window that does nothing (bench/report gives it the enlarged window's size).
 #include "product/maker.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@ int main(int argc, char *argv[]) {
                              QMessageBox::Ok | QMessageBox::Cancel);
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare window"));
-    window.resize(1024, 767);
     window.show();
     return QApplication::exec();
 }

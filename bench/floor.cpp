@@ -1,7 +1,7 @@
-// The floor for the animation's cost: one plain widget of the enlarged window's size that shows
-// what changes on Morvanta's screen from frame to frame, the same way Qt would at the least. Every
-// 16 ms it steps the same three colours and fills the three rectangles where the date, weekday
-// and time stand, and it draws the time text.
+// The floor for the animation's cost: one plain widget (bench/report gives it the size of the
+// enlarged window) that shows what changes on Morvanta's screen from frame to frame, the way Qt
+// would at the least. Every 16 ms it steps the same three colours, fills the three rectangles
+// where the date, weekday and time stand, and draws the time text.
 #include "runtime/services.h"
 #include "runtime/timer.h"
 #include "runtime/twips.h"
@@ -22,7 +22,6 @@ class Floor : public QWidget {
 public:
     Floor() {
         setWindowTitle(QStringLiteral("floor"));
-        resize(1024, 767);
         setAttribute(Qt::WA_OpaquePaintEvent);
         timer_.setInterval(kTimerGranularityMs);
         connect(&timer_, &QTimer::timeout, this, [this] {

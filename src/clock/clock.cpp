@@ -25,25 +25,22 @@ void Clock::catchUp(qint64 missedSteps) {
 
 void Clock::dateTick() {
     const QLocale locale = runtime_.locale();
-    // Today's date is read again for the weekday, on purpose: over midnight the two labels may
-    // show different days for one tick, each being right when it was written. A caption is laid
-    // out only when its date (or the language) has changed.
-    const QDate today = runtime_.rtcGetDateVar();
-    if (today != dateShown_.date || locale != dateShown_.locale) {
-        dateShown_ = {today, locale,
-                      rtcVarFromFormatVar(today, QStringLiteral("yyyy年mm月dd日"), locale)};
-    }
-    setCaption(display_.date, dateShown_.caption);
-    const QDate todayAgain = runtime_.rtcGetDateVar();
-    if (todayAgain != weekdayShown_.date || locale != weekdayShown_.locale) {
-        weekdayShown_ = {todayAgain, locale,
-                         rtcVarFromFormatVar(todayAgain, QStringLiteral("星期：dddd"), locale)};
-    }
-    setCaption(display_.weekday, weekdayShown_.caption);
+    // Each label reads today's date on its own, on purpose: over midnight the two may show
+    // different days for one tick, each being right when it was written.
+    showDate(display_.date, dateShown_, QStringLiteral("yyyy年mm月dd日"), locale);
+    showDate(display_.weekday, weekdayShown_, QStringLiteral("星期：dddd"), locale);
     y_ = (y_ + 10) % 255;
     setBackColour(display_.date, rtcRgb(y_, 255, 255));
     setBackColour(display_.weekday, rtcRgb(y_, 255, 100));
     setBackColour(display_.time, rtcRgb(y_, 155, 50));
+}
+
+void Clock::showDate(QLabel *label, Caption &shown, const QString &pattern, const QLocale &locale) {
+    const QDate today = runtime_.rtcGetDateVar();
+    // Laid out only when the date (or the language) has changed: once a day.
+    if (today != shown.date || locale != shown.locale)
+        shown = {today, locale, rtcVarFromFormatVar(today, pattern, locale)};
+    setCaption(label, shown.caption);
 }
 
 } // namespace morvanta

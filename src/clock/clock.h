@@ -43,6 +43,9 @@ private:
         QString caption;
     };
 
+    // Today's date into the label by the pattern.
+    void showDate(QLabel *label, Caption &shown, const QString &pattern, const QLocale &locale);
+
     Runtime &runtime_;
     Display display_;
     Alarm &alarm_;

@@ -18,8 +18,8 @@ void setPaletteColour(QWidget *control, QPalette::ColorRole role, ColourValue co
     control->setPalette(palette);
 }
 
-bool isTextBox(QWidget *control) {
-    return qobject_cast<QLineEdit *>(control) != nullptr;
+bool isTextBox(const QWidget *control) {
+    return qobject_cast<const QLineEdit *>(control) != nullptr;
 }
 
 } // namespace
@@ -54,8 +54,7 @@ void setBackColour(QWidget *control, ColourValue colour) {
 QColor backColour(const QWidget *control) {
     if (auto *label = qobject_cast<const ShadedLabel *>(control))
         return label->shade();
-    return control->palette().color(qobject_cast<const QLineEdit *>(control) ? QPalette::Base
-                                                                             : QPalette::Window);
+    return control->palette().color(isTextBox(control) ? QPalette::Base : QPalette::Window);
 }
 
 } // namespace morvanta

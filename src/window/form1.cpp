@@ -59,9 +59,7 @@ Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(
     installSurfaceAccessible();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(layout::caption());
-    controls_.surface =
-        new Canvas(toPixels({0, 0, layout::kFieldWidth, layout::kFieldHeight}).size(),
-                   layout::kBackground, this);
+    controls_.surface = new Canvas(layout::fieldInPixels(), layout::kBackground, this);
     controls_.surface->setObjectName(QStringLiteral("surface"));
     controls_.surface->setForeColour(layout::kForeColourAtCreation);
     setCentralWidget(controls_.surface);
@@ -199,7 +197,7 @@ void Form1::wireHandlers(const QVector<QAction *> &infoActions) {
 }
 
 void Form1::resizeToClientArea() {
-    const QSize client = toPixels({0, 0, layout::kClientWidth, layout::kClientHeight}).size();
+    const QSize client = layout::clientAreaInPixels();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 }
 
@@ -215,13 +213,7 @@ void Form1::startTimers() {
     if (ended_ || running_)
         return;
     running_ = true;
-    if (seen_) {
-        for (Timer *t : timers())
-            t->start();
-    } else {
-        unseenFor_.start();
-        watchAlarm();
-    }
+    runForSight();
 }
 
 void Form1::showEvent(QShowEvent *event) {
@@ -251,17 +243,22 @@ void Form1::setSeen(bool seen) {
     seen_ = seen;
     if (!running_ || ended_)
         return;
-    if (!seen) {
+    if (seen)
+        clock_->catchUp(unseenFor_.elapsed() / controls_.timer3->interval());
+    runForSight();
+}
+
+void Form1::runForSight() {
+    if (seen_) {
+        alarmWatch_.stop();
         for (Timer *t : timers())
-            t->stop();
-        unseenFor_.start();
-        watchAlarm();
+            t->start();
         return;
     }
-    alarmWatch_.stop();
-    clock_->catchUp(unseenFor_.elapsed() / controls_.timer3->interval());
     for (Timer *t : timers())
-        t->start();
+        t->stop();
+    unseenFor_.start();
+    watchAlarm();
 }
 
 void Form1::watchAlarm() {

@@ -59,6 +59,8 @@ private:
     void resizeToClientArea();
     QVector<Timer *> timers() const;
     void setSeen(bool seen);
+    // On screen the display's timers run; out of sight only the alarm's watch does.
+    void runForSight();
     void watchAlarm();
     void endProgram();
     // Wraps a handler so that it is not called once the program has ended.

@@ -24,6 +24,14 @@ inline constexpr int kClientHeight = 5355;
 // The whole field the contents lie in: the stars reach 15000 + 360 across and 10800 + 360 down.
 inline constexpr int kFieldWidth = 15360;
 inline constexpr int kFieldHeight = 11160;
+// The same in pixels: the surface when the window is enlarged to show everything (1024 × 744),
+// and at the first showing.
+inline QSize fieldInPixels() {
+    return toPixels({0, 0, kFieldWidth, kFieldHeight}).size();
+}
+inline QSize clientAreaInPixels() {
+    return toPixels({0, 0, kClientWidth, kClientHeight}).size();
+}
 
 // Controls that take the focus carry their place in the tab order; the first has the focus when
 // the window opens.

@@ -213,7 +213,7 @@ void Program::replaceText(QPoint surface, const QString &text) {
 }
 
 void Program::enlarge() {
-    const QSize wanted(1024, 744 + menuBarHeight_);
+    const QSize wanted = layout::fieldInPixels() + QSize(0, menuBarHeight_);
     xdotool({"windowsize", "--sync", QString::number(window_), QString::number(wanted.width()),
              QString::number(wanted.height())});
     QDeadlineTimer deadline(kDeadlineMs);

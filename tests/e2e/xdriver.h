@@ -64,8 +64,7 @@ inline const QPoint kEndButton = centreOf(&Form1Controls::command4);
 inline const QPoint kDateLabel = centreOf(&Form1Controls::label7);
 
 // The surface's size at the first showing.
-inline const QSize kFirstSurface =
-    toPixels({0, 0, layout::kClientWidth, layout::kClientHeight}).size();
+inline const QSize kFirstSurface = layout::clientAreaInPixels();
 
 // The program, started with an environment of the test's choosing and ended with the test.
 class Program {
@@ -84,7 +83,7 @@ public:
     void replaceText(QPoint surface, const QString &text);
     // The area of a control on the surface, in window coordinates.
     QRect onSurface(QRect pixels) const { return pixels.translated(0, menuBarHeight_); }
-    // Enlarges the window so that the whole field, 1024 × 744 pixels, is in view.
+    // Enlarges the window so that the whole field is in view.
     void enlarge();
     // Waits for the program to end; true when it ended on its own with status 0.
     bool endedCleanly(int deadlineMs = kDeadlineMs);
