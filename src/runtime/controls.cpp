@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "shadedlabel.h"
+#include "shadedlineedit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,10 @@ void setBackColour(QWidget *control, ColourValue colour) {
         label->setShade(toQColor(colour));
         return;
     }
+    if (auto *box = qobject_cast<ShadedLineEdit *>(control)) {
+        box->setShade(toQColor(colour));
+        return;
+    }
     if (isTextBox(control)) {
         setPaletteColour(control, QPalette::Base, colour);
         return;
@@ -54,6 +59,8 @@ void setBackColour(QWidget *control, ColourValue colour) {
 QColor backColour(const QWidget *control) {
     if (auto *label = qobject_cast<const ShadedLabel *>(control))
         return label->shade();
+    if (auto *box = qobject_cast<const ShadedLineEdit *>(control))
+        return box->shade();
     return control->palette().color(isTextBox(control) ? QPalette::Base : QPalette::Window);
 }
 

@@ -5,11 +5,6 @@
 
 namespace morvanta {
 
-namespace {
-// More colours than one cycle has: a label never keeps more looks than this.
-constexpr int kMostLooks = 64;
-} // namespace
-
 void ShadedLabel::setShade(const QColor &colour) {
     if (shaded_ && colour == shade_)
         return;
@@ -28,10 +23,17 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
         QLabel::paintEvent(event);
         return;
     }
+    const qreal ratio = devicePixelRatioF();
+    if (text() != lookText_ || size() != lookSize_ || ratio != lookRatio_) {
+        looks_.clear();
+        lookText_ = text();
+        lookSize_ = size();
+        lookRatio_ = ratio;
+    }
     QPainter painter(this);
-    painter.drawImage(event->rect(), look(devicePixelRatioF()),
-                      QRectF(event->rect().topLeft() * devicePixelRatioF(),
-                             event->rect().size() * devicePixelRatioF()));
+    painter.drawImage(event->rect(),
+                      looks_.look(shade_.rgb(), [this, ratio] { return drawLook(ratio); }),
+                      QRectF(event->rect().topLeft() * ratio, event->rect().size() * ratio));
 }
 
 void ShadedLabel::changeEvent(QEvent *event) {
@@ -40,30 +42,20 @@ void ShadedLabel::changeEvent(QEvent *event) {
     QLabel::changeEvent(event);
 }
 
-QImage ShadedLabel::look(qreal pixelRatio) {
-    if (text() != lookText_ || size() != lookSize_ || pixelRatio != lookRatio_ ||
-        looks_.size() >= kMostLooks) {
-        looks_.clear();
-        lookText_ = text();
-        lookSize_ = size();
-        lookRatio_ = pixelRatio;
-    }
-    QImage &kept = looks_[shade_.rgb()];
-    if (kept.isNull()) {
-        // Drawn as a plain label draws itself: its background, then its text where it puts it.
-        kept = QImage(size() * pixelRatio, QImage::Format_RGB32);
-        kept.setDevicePixelRatio(pixelRatio);
-        QPainter painter(&kept);
-        painter.fillRect(rect(), shade_);
-        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        int flags = int(alignment()) | Qt::TextForceLeftToRight;
-        if (wordWrap())
-            flags |= Qt::TextWordWrap;
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(area, flags, text());
-    }
-    return kept;
+QImage ShadedLabel::drawLook(qreal pixelRatio) const {
+    // Drawn as a plain label draws itself: its background, then its text where it puts it.
+    QImage look(size() * pixelRatio, QImage::Format_RGB32);
+    look.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&look);
+    painter.fillRect(rect(), shade_);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int flags = int(alignment()) | Qt::TextForceLeftToRight;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(area, flags, text());
+    return look;
 }
 
 } // namespace morvanta

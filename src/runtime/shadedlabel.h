@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
-#include <QImage>
+#include "looks.h"
+
 #include <QLabel>
 
 namespace morvanta {
@@ -9,9 +9,7 @@ namespace morvanta {
 // A label whose background colour changes often (on every frame) while its text rarely does.
 // Once shaded, it paints its own background from the colour it holds, so a new colour costs no
 // palette change. What it looks like in each colour is kept until its text, size, font or
-// palette changes:
-// the colours come round again (the clock's cycle has 51), so most frames are one image copy.
-// The pixels are those of a plain label with that background colour.
+// palette changes. The pixels are those of a plain label with that background colour.
 class ShadedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -26,7 +24,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QImage look(qreal pixelRatio);
+    QImage drawLook(qreal pixelRatio) const;
 
     bool shaded_ = false;
     QColor shade_;
@@ -34,7 +32,7 @@ private:
     QString lookText_;
     QSize lookSize_;
     qreal lookRatio_ = 0;
-    QHash<QRgb, QImage> looks_;
+    Looks looks_;
 };
 
 } // namespace morvanta

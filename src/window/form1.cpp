@@ -11,6 +11,7 @@
 #include "runtime/controls.h"
 #include "runtime/runtime.h"
 #include "runtime/shadedlabel.h"
+#include "runtime/shadedlineedit.h"
 #include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
@@ -121,7 +122,9 @@ void Form1::buildControls() {
     for (const layout::Line &row : layout::kLines)
         surface->addLine(QLine(toPixels(row.x1, row.y1), toPixels(row.x2, row.y2)));
     for (const layout::TextBox &row : layout::kTextBoxes) {
-        auto *box = new QLineEdit(utf8(row.text), surface);
+        auto *box = new ShadedLineEdit(utf8(row.text), surface);
+        // A box may paint what lies under it; it hears when the drawing there changes.
+        connect(surface, &Canvas::changed, box, &ShadedLineEdit::backdropChanged);
         box->setObjectName(QLatin1String(row.name));
         box->setAccessibleName(utf8(row.role));
         box->setGeometry(toPixels(row.rect));

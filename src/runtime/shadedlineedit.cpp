@@ -1,0 +1,190 @@
+#include "shadedlineedit.h"
+
+#include <QFocusEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLine>
+
+namespace morvanta {
+
+namespace {
+
+// The room a plain text box leaves beside its text.
+constexpr int kHorizontalMargin = 2;
+
+// Characters a plain text box shows as spaces; a text holding any is left to the box itself.
+bool showsAsTyped(const QString &text) {
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+            return false;
+    }
+    return true;
+}
+
+QRectF inDevicePixels(const QRect &area, qreal ratio) {
+    return {area.topLeft() * ratio, area.size() * ratio};
+}
+
+} // namespace
+
+void ShadedLineEdit::setShade(const QColor &colour) {
+    if (shaded_ && colour == shade_)
+        return;
+    if (!shaded_ && parentWidget()) {
+        // From now on the box paints what lies under it too.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    shaded_ = true;
+    shade_ = colour;
+    // Being edited, the box paints from its palette. (Any other case where it must is rare, and
+    // is caught when it paints.)
+    if (hasFocus())
+        takeShadeIntoPalette();
+    update();
+}
+
+void ShadedLineEdit::backdropChanged(const QRect &area) {
+    if (!area.intersects(geometry()))
+        return;
+    // The parent repaints the area, this box within it; the box then takes the new pixels.
+    backdrop_ = QImage();
+    panels_.clear();
+}
+
+bool ShadedLineEdit::paintsQuickly() {
+    if (style() != checkedStyle_) {
+        checkedStyle_ = style();
+        styleSheetStyle_ = style()->inherits("QStyleSheetStyle");
+    }
+    // Widgets of its own are those beside the text: a clear button, actions.
+    return shaded_ && parentWidget() && !hasFocus() && !hasSelectedText() && echoMode() == Normal &&
+           inputMask().isEmpty() && placeholderText().isEmpty() &&
+           alignment() == (Qt::AlignLeft | Qt::AlignVCenter) &&
+           layoutDirection() == Qt::LeftToRight && !styleSheetStyle_ &&
+           !findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void ShadedLineEdit::paintEvent(QPaintEvent *event) {
+    if (!shaded_) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const TextPlace place = paintsQuickly() ? textPlace(panel) : TextPlace();
+    if (!place.quick) {
+        // Being edited: what lies under it, then the box as it paints itself.
+        if (parentWidget()) {
+            QPainter painter(this);
+            painter.drawImage(event->rect(), backdrop(ratio), inDevicePixels(event->rect(), ratio));
+        }
+        takeShadeIntoPalette();
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const quint64 key = quint64(shade_.rgb()) << 32 | quint32(int(panel.state));
+    painter.drawImage(event->rect(), panels_.look(key, [&] { return drawPanel(panel, ratio); }),
+                      inDevicePixels(event->rect(), ratio));
+    painter.setClipRect(place.clip);
+    painter.setPen(palette().text().color());
+    layout_.draw(&painter, place.topLeft, {}, place.clip);
+}
+
+ShadedLineEdit::TextPlace ShadedLineEdit::textPlace(const QStyleOptionFrame &panel) {
+    layOutText();
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    // Centred upright, at the left, as a box not being edited shows its text.
+    const QRect line(contents.x() + kHorizontalMargin,
+                     contents.y() + (contents.height() - textHeight_ + 1) / 2,
+                     contents.width() - 2 * kHorizontalMargin, textHeight_);
+    return {contents, line.topLeft() - QPoint(0, ascentShift_),
+            plainText_ && textWidth_ <= line.width()};
+}
+
+void ShadedLineEdit::layOutText() {
+    const QString text = displayText();
+    if (text == laidOutText_ && font() == laidOutFont_ && layout_.lineCount() == 1)
+        return;
+    laidOutText_ = text;
+    laidOutFont_ = font();
+    layout_.clearLayout();
+    layout_.setCacheEnabled(true);
+    layout_.setFont(font());
+    layout_.setText(text);
+    QTextOption option = layout_.textOption();
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout_.setTextOption(option);
+    layout_.beginLayout();
+    const QTextLine line = layout_.createLine();
+    layout_.endLayout();
+    const QFontMetrics metrics = fontMetrics();
+    textHeight_ = std::max(metrics.boundingRect(text).height(), metrics.height());
+    ascentShift_ = qRound(line.ascent()) - metrics.ascent();
+    textWidth_ = qRound(line.naturalTextWidth()) + 1;
+    plainText_ = showsAsTyped(text) && !text.isRightToLeft();
+}
+
+void ShadedLineEdit::takeShadeIntoPalette() {
+    if (palette().color(QPalette::Base) == shade_)
+        return;
+    QPalette shaded = palette();
+    shaded.setColor(QPalette::Base, shade_);
+    setPalette(shaded);
+}
+
+const QImage &ShadedLineEdit::backdrop(qreal pixelRatio) {
+    if (backdrop_.isNull() || backdrop_.devicePixelRatio() != pixelRatio) {
+        QImage image(size() * pixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::white);
+        parentWidget()->render(&image, QPoint(), QRegion(geometry()),
+                               QWidget::DrawWindowBackground);
+        backdrop_ = std::move(image);
+        panels_.clear();
+    }
+    return backdrop_;
+}
+
+QImage ShadedLineEdit::drawPanel(const QStyleOptionFrame &panel, qreal pixelRatio) {
+    QImage look = backdrop(pixelRatio).copy();
+    QStyleOptionFrame shaded = panel;
+    shaded.palette.setColor(QPalette::Base, shade_);
+    QPainter painter(&look);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &shaded, &painter, this);
+    return look;
+}
+
+void ShadedLineEdit::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        panels_.clear();
+    QLineEdit::changeEvent(event);
+}
+
+void ShadedLineEdit::resizeEvent(QResizeEvent *event) {
+    backdrop_ = QImage();
+    panels_.clear();
+    QLineEdit::resizeEvent(event);
+}
+
+void ShadedLineEdit::moveEvent(QMoveEvent *event) {
+    backdrop_ = QImage();
+    panels_.clear();
+    QLineEdit::moveEvent(event);
+}
+
+void ShadedLineEdit::focusInEvent(QFocusEvent *event) {
+    // Edited, the box paints as a plain one, from its palette.
+    if (shaded_)
+        takeShadeIntoPalette();
+    QLineEdit::focusInEvent(event);
+}
+
+} // namespace morvanta

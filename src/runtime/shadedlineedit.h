@@ -1,0 +1,72 @@
+#pragma once
+
+#include "looks.h"
+
+#include <QLineEdit>
+#include <QTextLayout>
+
+class QStyleOptionFrame;
+
+namespace morvanta {
+
+// A text box whose base colour changes often (on every frame) while nobody edits in it, like the
+// running time. Once shaded, and as long as it has no focus, no selection and its text fits, it
+// paints without a palette change per colour: its panel, with what lies under the panel's
+// rounded corners, from a look kept per colour, then its text laid out once per text and put
+// where a plain text box puts it. Being edited, it takes the colour into its palette and paints
+// as a plain text box. Either way the pixels are those of a plain text box with that base colour.
+//
+// It paints what lies under it itself (the parent's pixels, kept), so it must hear when they
+// change: backdropChanged.
+class ShadedLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    ShadedLineEdit(const QString &text, QWidget *parent) : QLineEdit(text, parent) {}
+
+    bool isShaded() const { return shaded_; }
+    QColor shade() const { return shaded_ ? shade_ : palette().color(QPalette::Base); }
+    void setShade(const QColor &colour);
+
+    // What the parent shows in `area` (the parent's coordinates) has changed.
+    void backdropChanged(const QRect &area);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    // Where the text goes, as a plain text box works it out while it is not being edited.
+    struct TextPlace {
+        QRect clip;
+        QPoint topLeft;
+        bool quick = false; // the text fits and shows as laid out here
+    };
+
+    bool paintsQuickly();
+    TextPlace textPlace(const QStyleOptionFrame &panel);
+    void layOutText();
+    void takeShadeIntoPalette();
+    const QImage &backdrop(qreal pixelRatio);
+    QImage drawPanel(const QStyleOptionFrame &panel, qreal pixelRatio);
+
+    bool shaded_ = false;
+    QColor shade_;
+    const QStyle *checkedStyle_ = nullptr;
+    bool styleSheetStyle_ = false;
+    QImage backdrop_;
+    Looks panels_;
+    // The text laid out as the box lays it out, with what its placing needs.
+    QTextLayout layout_;
+    QString laidOutText_;
+    QFont laidOutFont_;
+    int textHeight_ = 0;
+    int ascentShift_ = 0;
+    int textWidth_ = 0;
+    // Left to right, and shown as typed (no character a box shows as a space).
+    bool plainText_ = false;
+};
+
+} // namespace morvanta
