@@ -101,7 +101,10 @@ void prepareApplication(QApplication &app) {
     // own close ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     installQtTranslations(app, QLocale::system());
+    useSimplifiedChineseFaces();
+}
 
+void useSimplifiedChineseFaces() {
     // Qt picks a face for Han text by the locale, and under C or English locales that is the
     // Japanese one: name the Simplified-Chinese face right after the default family.
     QFont font = QApplication::font();

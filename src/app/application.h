@@ -26,6 +26,9 @@ void choosePlatformDefaults();
 // the desktop knows the program by.
 void prepareApplication(QApplication &app);
 
+// The application's font: Simplified-Chinese glyphs for Chinese text whatever the locale.
+void useSimplifiedChineseFaces();
+
 // Loads Qt's translations for the locale; false when there are none for it.
 bool installQtTranslations(QApplication &app, const QLocale &locale);
 
