@@ -2,7 +2,9 @@
 // The window runs on the X display with the runtime's test double at a fixed date and time; the
 // date, clock and star timers are made to tick a given number of times, then the window is
 // grabbed as the screen shows it.
-//   frame OUTPUT.png DATE_TICKS STAR_TICKS
+//   frame OUTPUT.png DATE_TICKS STAR_TICKS [stroke]
+// With `stroke`, halfway through the date ticks a stroke is drawn across the time box's top-left
+// corner, partly under the box.
 //   frame --compare A.png B.png      prints how many pixels differ; status 1 when any do
 // The same source builds against older revisions, so it reaches the timers by their names.
 #if __has_include("app/application.h")
@@ -37,6 +39,17 @@ int compare(const QString &a, const QString &b) {
     return differing ? 1 : 0;
 }
 
+// A stroke from outside the time box's top-left corner to inside it, pressed on the surface.
+void strokeAcrossTheTimeBox(morvanta::Form1 &form) {
+    auto *box = form.findChild<QWidget *>(QStringLiteral("Text5"));
+    QWidget *surface = form.centralWidget();
+    const QPoint corner = box->geometry().topLeft();
+    QTest::mousePress(surface, Qt::LeftButton, {}, corner - QPoint(6, 6));
+    for (int step = -5; step <= 4; ++step)
+        QTest::mouseMove(surface, corner + QPoint(step, step));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, corner + QPoint(4, 4));
+}
+
 void tick(morvanta::Form1 &form, const char *timer, int times) {
     QObject *source = form.findChild<QObject *>(QLatin1String(timer));
     for (int i = 0; i < times; ++i)
@@ -48,8 +61,9 @@ void tick(morvanta::Form1 &form, const char *timer, int times) {
 int main(int argc, char *argv[]) {
     if (argc == 4 && QByteArray(argv[1]) == "--compare")
         return compare(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: frame OUTPUT.png DATE_TICKS STAR_TICKS\n");
+    const bool stroke = argc == 5 && QByteArray(argv[4]) == "stroke";
+    if (argc != 4 && !stroke) {
+        std::fprintf(stderr, "usage: frame OUTPUT.png DATE_TICKS STAR_TICKS [stroke]\n");
         return 2;
     }
     morvanta::choosePlatformDefaults();
@@ -63,7 +77,12 @@ int main(int argc, char *argv[]) {
     form.resize(1024, 744 + form.menuBar()->height());
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    tick(form, "Timer3", QByteArray(argv[2]).toInt());
+    const int dateTicks = QByteArray(argv[2]).toInt();
+    tick(form, "Timer3", stroke ? dateTicks / 2 : dateTicks);
+    if (stroke) {
+        strokeAcrossTheTimeBox(form);
+        tick(form, "Timer3", dateTicks - dateTicks / 2);
+    }
     tick(form, "Timer2", 1);
     tick(form, "Timer1(0)", QByteArray(argv[3]).toInt());
 
