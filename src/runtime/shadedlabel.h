@@ -15,7 +15,6 @@ class ShadedLabel : public QLabel {
 public:
     ShadedLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent) {}
 
-    bool isShaded() const { return shaded_; }
     QColor shade() const { return shaded_ ? shade_ : palette().color(backgroundRole()); }
     void setShade(const QColor &colour);
 

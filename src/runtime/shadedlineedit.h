@@ -23,7 +23,6 @@ class ShadedLineEdit : public QLineEdit {
 public:
     ShadedLineEdit(const QString &text, QWidget *parent) : QLineEdit(text, parent) {}
 
-    bool isShaded() const { return shaded_; }
     QColor shade() const { return shaded_ ? shade_ : palette().color(QPalette::Base); }
     void setShade(const QColor &colour);
 
