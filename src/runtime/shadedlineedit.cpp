@@ -50,8 +50,12 @@ void ShadedLineEdit::backdropChanged(const QRect &area) {
     if (!area.intersects(geometry()))
         return;
     // The parent repaints the area, this box within it; the box then takes the new pixels.
+    forgetBackdrop();
+}
+
+void ShadedLineEdit::forgetBackdrop() {
     backdrop_ = QImage();
-    panels_.clear();
+    panels_.clear(); // each was drawn over it
 }
 
 bool ShadedLineEdit::paintsQuickly() {
@@ -169,14 +173,12 @@ void ShadedLineEdit::changeEvent(QEvent *event) {
 }
 
 void ShadedLineEdit::resizeEvent(QResizeEvent *event) {
-    backdrop_ = QImage();
-    panels_.clear();
+    forgetBackdrop();
     QLineEdit::resizeEvent(event);
 }
 
 void ShadedLineEdit::moveEvent(QMoveEvent *event) {
-    backdrop_ = QImage();
-    panels_.clear();
+    forgetBackdrop();
     QLineEdit::moveEvent(event);
 }
 

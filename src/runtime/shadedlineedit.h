@@ -48,6 +48,7 @@ private:
     TextPlace textPlace(const QStyleOptionFrame &panel);
     void layOutText();
     void takeShadeIntoPalette();
+    void forgetBackdrop();
     const QImage &backdrop(qreal pixelRatio);
     QImage drawPanel(const QStyleOptionFrame &panel, qreal pixelRatio);
 
