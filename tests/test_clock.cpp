@@ -4,6 +4,8 @@
 #include "runtime/services.h"
 #include "runtime/timer.h"
 #include "support/startedwindow.h"
+#include "widgets/shadedlabel.h"
+#include "widgets/shadedlineedit.h"
 #include "window/form1.h"
 
 #include <QLabel>
@@ -22,12 +24,12 @@ const QString kReminderTitle = QStringLiteral("Quenlor Velmadri 2004向您提示
 
 // The started window with its clock driven by hand through the timers' routes.
 struct Window : testing::StartedWindow {
-    QLabel *date() const { return controls().label7; }
-    QLabel *weekday() const { return controls().label8; }
+    ShadedLabel *date() const { return controls().label7; }
+    ShadedLabel *weekday() const { return controls().label8; }
 };
 
-QColor background(QWidget *control) {
-    return backColour(control);
+template <typename Shaded> QColor background(const Shaded *control) {
+    return control->shade();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "runtime/timer.h"
 #include "stars/starborder.h"
 #include "support/startedwindow.h"
+#include "widgets/shadedlineedit.h"
 #include "window/form1.h"
 
 #include <QAction>

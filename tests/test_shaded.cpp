@@ -1,8 +1,8 @@
 // The controls that change colour on every frame paint themselves from kept looks; whatever the
 // state, their pixels must be those of the plain control in that colour.
 #include "drawing/canvas.h"
-#include "runtime/shadedlabel.h"
-#include "runtime/shadedlineedit.h"
+#include "widgets/shadedlabel.h"
+#include "widgets/shadedlineedit.h"
 
 #include <QApplication>
 #include <QLineEdit>

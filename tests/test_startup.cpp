@@ -4,6 +4,8 @@
 #include "stars/star.h"
 #include "stars/starborder.h"
 #include "support/fakeruntime.h"
+#include "widgets/shadedlabel.h"
+#include "widgets/shadedlineedit.h"
 #include "window/form1.h"
 
 #include <QLabel>
@@ -30,7 +32,8 @@ QStringList snapshot(const Form1 &form) {
                  .arg(form.canvas().foreColour());
     state << QStringLiteral("tick %1").arg(form.starBorder().tick());
     const Form1Controls &c = form.controls();
-    for (QLineEdit *box : {c.text1, c.text2, c.text3, c.text4, c.text5, c.text6, c.text7})
+    for (QLineEdit *box : std::initializer_list<QLineEdit *>{c.text1, c.text2, c.text3, c.text4,
+                                                             c.text5, c.text6, c.text7})
         state << box->text();
     return state;
 }

@@ -5,7 +5,10 @@
 #include "stars/star.h"
 #include "stars/starborder.h"
 #include "support/startedwindow.h"
+#include "widgets/shadedlabel.h"
+#include "widgets/shadedlineedit.h"
 #include "window/form1.h"
+#include "window/layout.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -46,7 +49,29 @@ private slots:
     void labelNamesFollowTheirCaptions();
     void chineseTextTakesSimplifiedGlyphs();
     void applicationSettings();
+    void shadedControlsPaintWithoutAPaletteChangePerFrame();
 };
+
+namespace {
+
+// Counts the events of one type that reach the watched objects.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QEvent::Type type) : type_(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == type_)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
+} // namespace
 
 // The application is readied once, as the program does, before any window is built.
 void WindowTest::initTestCase() {
@@ -138,8 +163,7 @@ void WindowTest::labelColours() {
     QCOMPARE(caption->palette().color(QPalette::Window), QColor(255, 192, 255));
     QVERIFY(caption->autoFillBackground());
     // The date and weekday keep the default label colours until the first date tick.
-    QLabel *date = form.controls().label7;
-    QCOMPARE(backColour(date), QLabel().palette().color(QPalette::Window));
+    QCOMPARE(form.controls().label7->shade(), QLabel().palette().color(QPalette::Window));
     QCOMPARE(form.canvas().foreColour(), 0x0080FF80u);
 }
 
@@ -439,4 +463,27 @@ void WindowTest::applicationSettings() {
 }
 
 QTEST_MAIN(WindowTest)
+// The date, weekday and time change colour on every frame; a palette change per frame is what
+// their shading exists to avoid, and any property that quietly sends them down the plain path
+// (a placeholder text, a style sheet) must show here.
+void WindowTest::shadedControlsPaintWithoutAPaletteChangePerFrame() {
+    testing::StartedWindow w;
+    w.form.resize(layout::fieldInPixels() + QSize(0, w.form.menuBar()->sizeHint().height()));
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    const Form1Controls &c = w.controls();
+    EventCounter paletteChanges(QEvent::PaletteChange), paints(QEvent::Paint);
+    for (QWidget *shaded : std::initializer_list<QWidget *>{c.text5, c.label7, c.label8}) {
+        shaded->installEventFilter(&paletteChanges);
+        shaded->installEventFilter(&paints);
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        w.clockTick();
+        w.dateTick();
+        w.form.repaint();
+    }
+    QVERIFY2(paints.count >= 15, "the shaded controls were not painted");
+    QCOMPARE(paletteChanges.count, 0);
+}
+
 #include "test_window.moc"

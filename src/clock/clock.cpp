@@ -1,18 +1,15 @@
 #include "clock.h"
 
-#include "alarm.h"
 #include "runtime/controls.h"
 #include "runtime/runtime.h"
 #include "runtime/services.h"
-
-#include <QLabel>
-#include <QLineEdit>
+#include "widgets/shadedlabel.h"
+#include "widgets/shadedlineedit.h"
 
 namespace morvanta {
 
 void Clock::clockTick() {
     setText(display_.time, runtime_.rtcGetTimeBstr());
-    alarm_.check();
 }
 
 void Clock::catchUp(qint64 missedSteps) {
@@ -30,12 +27,13 @@ void Clock::dateTick() {
     showDate(display_.date, dateShown_, QStringLiteral("yyyy年mm月dd日"), locale);
     showDate(display_.weekday, weekdayShown_, QStringLiteral("星期：dddd"), locale);
     y_ = (y_ + 10) % 255;
-    setBackColour(display_.date, rtcRgb(y_, 255, 255));
-    setBackColour(display_.weekday, rtcRgb(y_, 255, 100));
-    setBackColour(display_.time, rtcRgb(y_, 155, 50));
+    display_.date->setShade(toQColor(rtcRgb(y_, 255, 255)));
+    display_.weekday->setShade(toQColor(rtcRgb(y_, 255, 100)));
+    display_.time->setShade(toQColor(rtcRgb(y_, 155, 50)));
 }
 
-void Clock::showDate(QLabel *label, Caption &shown, const QString &pattern, const QLocale &locale) {
+void Clock::showDate(ShadedLabel *label, Caption &shown, const QString &pattern,
+                     const QLocale &locale) {
     const QDate today = runtime_.rtcGetDateVar();
     // Laid out only when the date (or the language) has changed: once a day.
     if (today != shown.date || locale != shown.locale)

@@ -4,33 +4,30 @@
 #include <QLocale>
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-
 namespace morvanta {
 
-class Alarm;
 class Runtime;
+class ShadedLabel;
+class ShadedLineEdit;
 
 // The running time in a text box, the date and weekday in two labels, and the background
 // colour the three of them share, stepped along a cycle on every date tick.
 class Clock {
 public:
     struct Display {
-        QLineEdit *time;
-        QLabel *date;
-        QLabel *weekday;
+        ShadedLineEdit *time;
+        ShadedLabel *date;
+        ShadedLabel *weekday;
     };
 
-    Clock(Runtime &runtime, Display display, Alarm &alarm)
-        : runtime_(runtime), display_(display), alarm_(alarm) {}
+    Clock(Runtime &runtime, Display display) : runtime_(runtime), display_(display) {}
 
-    // Writes the time, then runs the alarm check.
+    // Writes the time.
     void clockTick();
     // Writes the date and weekday, then moves the colours one step.
     void dateTick();
     // After a time unseen, in which `missedSteps` date ticks were not run: the time, the date
-    // and the colours as if they had been, without the alarm check (no box opens from here).
+    // and the colours as if they had been.
     void catchUp(qint64 missedSteps);
 
     int y() const { return y_; }
@@ -44,11 +41,11 @@ private:
     };
 
     // Today's date into the label by the pattern.
-    void showDate(QLabel *label, Caption &shown, const QString &pattern, const QLocale &locale);
+    void showDate(ShadedLabel *label, Caption &shown, const QString &pattern,
+                  const QLocale &locale);
 
     Runtime &runtime_;
     Display display_;
-    Alarm &alarm_;
     // The red part of the cycling backgrounds, 0…254.
     int y_ = 0;
     Caption dateShown_, weekdayShown_;

@@ -1,8 +1,5 @@
 #include "controls.h"
 
-#include "shadedlabel.h"
-#include "shadedlineedit.h"
-
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,14 +37,6 @@ void setForeColour(QWidget *control, ColourValue colour) {
 }
 
 void setBackColour(QWidget *control, ColourValue colour) {
-    if (auto *label = qobject_cast<ShadedLabel *>(control)) {
-        label->setShade(toQColor(colour));
-        return;
-    }
-    if (auto *box = qobject_cast<ShadedLineEdit *>(control)) {
-        box->setShade(toQColor(colour));
-        return;
-    }
     if (isTextBox(control)) {
         setPaletteColour(control, QPalette::Base, colour);
         return;
@@ -57,10 +46,6 @@ void setBackColour(QWidget *control, ColourValue colour) {
 }
 
 QColor backColour(const QWidget *control) {
-    if (auto *label = qobject_cast<const ShadedLabel *>(control))
-        return label->shade();
-    if (auto *box = qobject_cast<const ShadedLineEdit *>(control))
-        return box->shade();
     return control->palette().color(isTextBox(control) ? QPalette::Base : QPalette::Window);
 }
 

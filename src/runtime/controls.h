@@ -10,14 +10,15 @@ class QWidget;
 
 namespace morvanta {
 
-// Setting a control's property. A value equal to what the control already shows is not set
-// again, so ticks that change nothing repaint nothing.
+// Setting a plain control's property. A value equal to what the control already shows is not
+// set again, so ticks that change nothing repaint nothing. (The controls whose colour changes on
+// every frame are shaded ones, widgets/, and take their colour by a call of their own.)
 void setCaption(QLabel *label, const QString &caption);
 void setText(QLineEdit *box, const QString &text);
 void setForeColour(QWidget *control, ColourValue colour);
 // Labels become opaque in this colour; text boxes take it as the colour behind their text.
 void setBackColour(QWidget *control, ColourValue colour);
-// The colour a control shows behind its text, however it paints it.
+// The colour a plain control shows behind its text.
 QColor backColour(const QWidget *control);
 
 } // namespace morvanta

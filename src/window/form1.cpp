@@ -10,12 +10,12 @@
 #include "layout.h"
 #include "runtime/controls.h"
 #include "runtime/runtime.h"
-#include "runtime/shadedlabel.h"
-#include "runtime/shadedlineedit.h"
 #include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
 #include "startup.h"
+#include "widgets/shadedlabel.h"
+#include "widgets/shadedlineedit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -73,8 +73,7 @@ Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(
     pad_ = std::make_unique<DrawingPad>(DrawingPad::PenBoxes{c.text1, c.text2, c.text3, c.text4},
                                         *c.surface);
     alarm_ = std::make_unique<Alarm>(runtime_, c.text6, c.text7);
-    clock_ =
-        std::make_unique<Clock>(runtime_, Clock::Display{c.text5, c.label7, c.label8}, *alarm_);
+    clock_ = std::make_unique<Clock>(runtime_, Clock::Display{c.text5, c.label7, c.label8});
     starBorder_ = std::make_unique<StarBorder>(c.stars);
     info_ = std::make_unique<InfoMenu>(runtime_);
     wireHandlers(infoActions);
@@ -87,27 +86,33 @@ Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(
 
 Form1::~Form1() = default;
 
+QLineEdit *Form1::textBox(const layout::TextBox &row) const {
+    if (row.shadedHandle)
+        return controls_.*row.shadedHandle;
+    return controls_.*row.handle;
+}
+
 void Form1::buildControls() {
     Canvas *surface = controls_.surface;
     // Created bottom layer first: labels and stars, then text boxes and buttons on top of them.
     for (const layout::Label &row : layout::kLabels) {
-        // The date and weekday change colour on every frame.
-        QLabel *label = row.blueOnPink ? new QLabel(utf8(row.caption), surface)
-                                       : new ShadedLabel(utf8(row.caption), surface);
+        QLabel *label = nullptr;
+        if (row.shadedHandle) {
+            auto *shaded = new ShadedLabel(utf8(row.caption), surface);
+            shaded->setAutoFillBackground(true);
+            controls_.*row.shadedHandle = shaded;
+            label = shaded;
+        } else {
+            label = new QLabel(utf8(row.caption), surface);
+            setForeColour(label, layout::kLabelFore);
+            setBackColour(label, layout::kBackground);
+        }
         // Its accessible name is its caption, and follows it.
         label->setObjectName(QLatin1String(row.name));
         label->setGeometry(toPixels(row.rect));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         label->setAttribute(Qt::WA_NoMousePropagation);
-        if (row.blueOnPink) {
-            setForeColour(label, layout::kLabelFore);
-            setBackColour(label, layout::kBackground);
-        } else {
-            label->setAutoFillBackground(true);
-        }
-        if (row.handle)
-            controls_.*row.handle = label;
     }
     const QFont font = starFont();
     for (int i = 0; i < int(layout::kStars.size()); ++i) {
@@ -122,13 +127,20 @@ void Form1::buildControls() {
     for (const layout::Line &row : layout::kLines)
         surface->addLine(QLine(toPixels(row.x1, row.y1), toPixels(row.x2, row.y2)));
     for (const layout::TextBox &row : layout::kTextBoxes) {
-        auto *box = new ShadedLineEdit(utf8(row.text), surface);
-        // A box may paint what lies under it; it hears when the drawing there changes.
-        connect(surface, &Canvas::changed, box, &ShadedLineEdit::backdropChanged);
+        QLineEdit *box = nullptr;
+        if (row.shadedHandle) {
+            auto *shaded = new ShadedLineEdit(utf8(row.text), surface);
+            // It may paint what lies under it, so it hears when the drawing there changes.
+            connect(surface, &Canvas::changed, shaded, &ShadedLineEdit::backdropChanged);
+            controls_.*row.shadedHandle = shaded;
+            box = shaded;
+        } else {
+            box = new QLineEdit(utf8(row.text), surface);
+            controls_.*row.handle = box;
+        }
         box->setObjectName(QLatin1String(row.name));
         box->setAccessibleName(utf8(row.role));
         box->setGeometry(toPixels(row.rect));
-        controls_.*row.handle = box;
     }
     for (const layout::Button &row : layout::kButtons) {
         auto *button = new QPushButton(utf8(row.caption), surface);
@@ -162,7 +174,7 @@ void Form1::buildTimers() {
 void Form1::setTabOrderAndFocus() {
     QVector<std::pair<int, QWidget *>> order;
     for (const layout::TextBox &row : layout::kTextBoxes)
-        order.append({row.tabIndex, controls_.*row.handle});
+        order.append({row.tabIndex, textBox(row)});
     for (const layout::Button &row : layout::kButtons)
         order.append({row.tabIndex, controls_.*row.handle});
     std::sort(order.begin(), order.end(),
@@ -190,13 +202,19 @@ void Form1::wireHandlers(const QVector<QAction *> &infoActions) {
     connect(c.command3, &QPushButton::clicked, this, routed([this] { alarm_->stop(); }));
     connect(c.command4, &QPushButton::clicked, this, routed([this] { endProgram(); }));
     connect(c.timer1, &Timer::ticked, this, routed([this] { starBorder_->starTick(); }));
-    connect(c.timer2, &Timer::ticked, this, routed([this] { clock_->clockTick(); }));
+    connect(c.timer2, &Timer::ticked, this, routed([this] { clockTick(); }));
     connect(c.timer3, &Timer::ticked, this, routed([this] { clock_->dateTick(); }));
     for (int i = 0; i < infoActions.size(); ++i) {
         const InfoMenu::Item &item = kInfoItems[i];
         connect(infoActions[i], &QAction::triggered, this,
                 routed([this, &item] { info_->show(item); }));
     }
+}
+
+void Form1::clockTick() {
+    // The one handler where two parts meet: the time is written, then the alarm is checked.
+    clock_->clockTick();
+    alarm_->check();
 }
 
 void Form1::resizeToClientArea() {

@@ -17,6 +17,9 @@ class DrawingPad;
 class InfoMenu;
 class Runtime;
 class StarBorder;
+namespace layout {
+struct TextBox;
+}
 
 // The one window. It builds every control, line, timer and menu item from the window's
 // description, owns one object per part of the program, and routes each event to its handler.
@@ -56,6 +59,8 @@ private:
     void buildTimers();
     void setTabOrderAndFocus();
     void wireHandlers(const QVector<QAction *> &infoActions);
+    QLineEdit *textBox(const layout::TextBox &row) const;
+    void clockTick();
     void resizeToClientArea();
     QVector<Timer *> timers() const;
     void setSeen(bool seen);

@@ -2,13 +2,14 @@
 
 #include <QVector>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace morvanta {
 
 class Canvas;
+class ShadedLabel;
+class ShadedLineEdit;
 class Star;
 class Timer;
 
@@ -18,8 +19,9 @@ class Timer;
 struct Form1Controls {
     Canvas *surface = nullptr;
     QLineEdit *text1 = nullptr, *text2 = nullptr, *text3 = nullptr, *text4 = nullptr;
-    QLineEdit *text5 = nullptr, *text6 = nullptr, *text7 = nullptr;
-    QLabel *label7 = nullptr, *label8 = nullptr;
+    ShadedLineEdit *text5 = nullptr; // the time, shaded
+    QLineEdit *text6 = nullptr, *text7 = nullptr;
+    ShadedLabel *label7 = nullptr, *label8 = nullptr; // the date and weekday, shaded
     QPushButton *command2 = nullptr, *command3 = nullptr, *command4 = nullptr;
     QVector<Star *> stars; // Label1(0) … Label1(29)
     Timer *timer1 = nullptr, *timer2 = nullptr, *timer3 = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <stdexcept>
 
 // The window described as data: one row per control, places and sizes in twips. A row whose
 // control a handler needs names the handle it is built into.
@@ -34,10 +35,13 @@ inline QSize clientAreaInPixels() {
 }
 
 // Controls that take the focus carry their place in the tab order; the first has the focus when
-// the window opens.
+// the window opens. A shaded control (widgets/) changes its background colour on every frame and
+// keeps what it needs to repaint cheaply; the column of shaded handles says which those are, and
+// a row has a handle in one column or the other, or none where no handler needs the control.
 struct TextBox {
     const char *name;
     QLineEdit *Form1Controls::*handle;
+    ShadedLineEdit *Form1Controls::*shadedHandle;
     TwipsRect rect;
     const char *text;
     const char *role; // its accessible name
@@ -45,22 +49,30 @@ struct TextBox {
 };
 
 inline constexpr std::array<TextBox, 7> kTextBoxes = {{
-    {"Text1", &Form1Controls::text1, {480, 960, 1335, 495}, "10", "画笔宽度", 3},
-    {"Text2", &Form1Controls::text2, {3000, 1080, 975, 375}, "0", "画笔颜色：红", 2},
-    {"Text3", &Form1Controls::text3, {4440, 1080, 975, 375}, "255", "画笔颜色：绿", 1},
-    {"Text4", &Form1Controls::text4, {5760, 1080, 975, 375}, "255", "画笔颜色：蓝", 0},
-    {"Text5", &Form1Controls::text5, {2160, 6600, 2175, 495}, "", "当前时间", 4},
-    {"Text6", &Form1Controls::text6, {2160, 7440, 975, 375}, "", "定时：时", 5},
-    {"Text7", &Form1Controls::text7, {3960, 7440, 975, 375}, "", "定时：分", 9},
+    {"Text1", &Form1Controls::text1, nullptr, {480, 960, 1335, 495}, "10", "画笔宽度", 3},
+    {"Text2", &Form1Controls::text2, nullptr, {3000, 1080, 975, 375}, "0", "画笔颜色：红", 2},
+    {"Text3", &Form1Controls::text3, nullptr, {4440, 1080, 975, 375}, "255", "画笔颜色：绿", 1},
+    {"Text4", &Form1Controls::text4, nullptr, {5760, 1080, 975, 375}, "255", "画笔颜色：蓝", 0},
+    {"Text5", nullptr, &Form1Controls::text5, {2160, 6600, 2175, 495}, "", "当前时间", 4},
+    {"Text6", &Form1Controls::text6, nullptr, {2160, 7440, 975, 375}, "", "定时：时", 5},
+    {"Text7", &Form1Controls::text7, nullptr, {3960, 7440, 975, 375}, "", "定时：分", 9},
 }};
 
-// The row a handle is built from.
-constexpr const TextBox &row(QLineEdit *Form1Controls::*handle) {
-    for (const TextBox &box : kTextBoxes) {
-        if (box.handle == handle)
-            return box;
+// The row a handle is built from. A handle without a row is a fault in this description.
+template <typename Row, std::size_t N, typename Handle>
+constexpr const Row &rowOf(const std::array<Row, N> &rows, Handle Row::*column, Handle handle) {
+    for (const Row &row : rows) {
+        if (handle && row.*column == handle)
+            return row;
     }
-    return kTextBoxes.front(); // not reached: every text box has a row
+    throw std::logic_error("layout: a control handle without a row");
+}
+
+constexpr const TextBox &row(QLineEdit *Form1Controls::*handle) {
+    return rowOf(kTextBoxes, &TextBox::handle, handle);
+}
+constexpr const TextBox &row(ShadedLineEdit *Form1Controls::*handle) {
+    return rowOf(kTextBoxes, &TextBox::shadedHandle, handle);
 }
 
 struct Button {
@@ -78,41 +90,34 @@ inline constexpr std::array<Button, 3> kButtons = {{
 }};
 
 constexpr const Button &row(QPushButton *Form1Controls::*handle) {
-    for (const Button &button : kButtons) {
-        if (button.handle == handle)
-            return button;
-    }
-    return kButtons.front(); // not reached: every button has a row
+    return rowOf(kButtons, &Button::handle, handle);
 }
 
+// Plain labels are blue on the window's pink; shaded ones start in the platform's label colours
+// and take the colour the clock gives them.
 struct Label {
     const char *name;
-    QLabel *Form1Controls::*handle; // null where no handler needs the label
+    ShadedLabel *Form1Controls::*shadedHandle; // null for a plain label
     TwipsRect rect;
     const char *caption;
-    bool blueOnPink; // otherwise the platform's default label colours
 };
 
 inline constexpr std::array<Label, 11> kLabels = {{
-    {"Label1(30)", nullptr, {360, 480, 1815, 495}, "画笔宽度（width）：", true},
-    {"Label2", nullptr, {2880, 480, 4335, 855}, "调色板（ForeColor）¤请分别输入0-255数据☆：", true},
-    {"Label3(0)", nullptr, {960, 1920, 1335, 615}, "画图区", true},
-    {"Label3(1)", nullptr, {13200, 1920, 1335, 615}, "画图区", true},
-    {"Label6", nullptr, {600, 5760, 1095, 375}, "当前日期：", true},
-    {"Label7", &Form1Controls::label7, {2160, 5760, 2535, 495}, "Label7", false},
-    {"Label8", &Form1Controls::label8, {5160, 5760, 1575, 495}, "Label8", false},
-    {"Label4", nullptr, {600, 6720, 1095, 255}, "当前时间：", true},
-    {"Label5", nullptr, {600, 7560, 975, 375}, "定时时间：", true},
-    {"Label9(0)", nullptr, {3360, 7560, 495, 375}, "时", true},
-    {"Label9(1)", nullptr, {5160, 7560, 495, 375}, "分", true},
+    {"Label1(30)", nullptr, {360, 480, 1815, 495}, "画笔宽度（width）："},
+    {"Label2", nullptr, {2880, 480, 4335, 855}, "调色板（ForeColor）¤请分别输入0-255数据☆："},
+    {"Label3(0)", nullptr, {960, 1920, 1335, 615}, "画图区"},
+    {"Label3(1)", nullptr, {13200, 1920, 1335, 615}, "画图区"},
+    {"Label6", nullptr, {600, 5760, 1095, 375}, "当前日期："},
+    {"Label7", &Form1Controls::label7, {2160, 5760, 2535, 495}, "Label7"},
+    {"Label8", &Form1Controls::label8, {5160, 5760, 1575, 495}, "Label8"},
+    {"Label4", nullptr, {600, 6720, 1095, 255}, "当前时间："},
+    {"Label5", nullptr, {600, 7560, 975, 375}, "定时时间："},
+    {"Label9(0)", nullptr, {3360, 7560, 495, 375}, "时"},
+    {"Label9(1)", nullptr, {5160, 7560, 495, 375}, "分"},
 }};
 
-constexpr const Label &row(QLabel *Form1Controls::*handle) {
-    for (const Label &label : kLabels) {
-        if (label.handle == handle)
-            return label;
-    }
-    return kLabels.front(); // not reached: every label handle has a row
+constexpr const Label &row(ShadedLabel *Form1Controls::*handle) {
+    return rowOf(kLabels, &Label::shadedHandle, handle);
 }
 
 // Stars are members 0 to 29 of the array Label1; they size themselves to their glyph.
