@@ -1,4 +1,6 @@
-# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
+# Sourced by every script in scripts/: the Debian packages the program, the tests and the fuzzer
+# need, ensure_packages (installs the missing ones as root, or prints the one apt-get line to
+# run), and build (configures and builds a build directory).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)

@@ -74,18 +74,15 @@ private slots:
 void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     ArmedForHalfPastSeven armed;
     QVERIFY(armed.start());
-    ShiftedClock &clock = armed.clock;
-    Program &program = armed.program;
-    const WId window = armed.window;
 
-    clock.shiftTo(QTime(7, 29, 57));
-    while (clock.now() < QTime(7, 29, 59, 800)) {
+    armed.clock.shiftTo(QTime(7, 29, 57));
+    while (armed.clock.now() < QTime(7, 29, 59, 800)) {
         QVERIFY2(visibleWindows(kReminderTitle).isEmpty(),
-                 qPrintable("a reminder came early, at " + clock.now().toString()));
+                 qPrintable("a reminder came early, at " + armed.clock.now().toString()));
         QTest::qWait(50);
     }
     const WId reminder = waitForWindow(kReminderTitle, 15000);
-    const QTime shownAt = clock.now();
+    const QTime shownAt = armed.clock.now();
     QVERIFY2(reminder, "no reminder in the armed minute");
     QVERIFY2(shownAt >= QTime(7, 30, 0), qPrintable(shownAt.toString("HH:mm:ss.zzz")));
     QVERIFY(shownAt < QTime(7, 31, 0));
@@ -100,68 +97,67 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
 
     // Behind the open reminder the time box keeps running: moved on to 08:45, it shows it.
     const QImage before = armed.timeShown();
-    clock.shiftTo(QTime(8, 45, 5));
+    armed.clock.shiftTo(QTime(8, 45, 5));
     QTRY_VERIFY_WITH_TIMEOUT(differingPixels(armed.timeShown(), before) > 40, kDeadlineMs);
     QCOMPARE(visibleWindows(kReminderTitle).size(), 1);
 
     // Once the minute is over, closing the last one brings no more.
     pressKey(visibleWindows(kReminderTitle).first(), "Return");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    const QTime quietUntil = clock.now().addSecs(1);
-    while (clock.now() < quietUntil) {
+    const QTime quietUntil = armed.clock.now().addSecs(1);
+    while (armed.clock.now() < quietUntil) {
         QVERIFY(visibleWindows(kReminderTitle).isEmpty());
         QTest::qWait(50);
     }
 
-    // Escape in a reminder disarms the alarm: the rest of its minute stays quiet, and the window
-    // can be closed.
-    program.replaceText(kMinuteBox, "47");
-    program.replaceText(kHourBox, "8");
-    clickAt(window, program.onSurface(kSetButton));
-    clock.shiftTo(QTime(8, 47, 1));
+    // Escape in a reminder disarms the alarm: the rest of its minute stays quiet, and the
+    // armed.window can be closed.
+    armed.program.replaceText(kMinuteBox, "47");
+    armed.program.replaceText(kHourBox, "8");
+    clickAt(armed.window, armed.program.onSurface(kSetButton));
+    armed.clock.shiftTo(QTime(8, 47, 1));
     const WId nagging = waitForWindow(kReminderTitle, 15000);
     QVERIFY2(nagging, "no reminder at 08:47");
     pressKey(nagging, "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    const QTime disarmedUntil = clock.now().addMSecs(1500);
-    while (clock.now() < disarmedUntil) {
+    const QTime disarmedUntil = armed.clock.now().addMSecs(1500);
+    while (armed.clock.now() < disarmedUntil) {
         QVERIFY2(visibleWindows(kReminderTitle).isEmpty(), "a reminder came after Escape");
         QTest::qWait(50);
     }
-    QVERIFY(clock.now() < QTime(8, 48, 0));
-    pressKey(window, "alt+F4");
-    QVERIFY(program.endedCleanly());
+    QVERIFY(armed.clock.now() < QTime(8, 48, 0));
+    pressKey(armed.window, "alt+F4");
+    QVERIFY(armed.program.endedCleanly());
 }
 
 // Out of sight the window's display rests, but the alarm is watched: its reminder comes, where the
-// user can see it, and the window shows the current time the moment it is back.
+// user can see it, and the armed.window shows the current time the moment it is back.
 void AlarmInRealWindow::minimisedTheAlarmStillRings() {
     ArmedForHalfPastSeven armed;
     QVERIFY(armed.start());
-    ShiftedClock &clock = armed.clock;
-    Program &program = armed.program;
-    const WId window = armed.window;
     const QImage shownBefore = armed.timeShown();
 
-    xdotool({"windowminimize", "--sync", QString::number(window)});
+    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
-    clock.shiftTo(QTime(7, 29, 58));
+    armed.clock.shiftTo(QTime(7, 29, 58));
     const WId reminder = waitForWindow(kReminderTitle, 15000);
-    QVERIFY2(reminder, "no reminder while the window was minimised");
-    QVERIFY2(clock.now() >= QTime(7, 30, 0), qPrintable(clock.now().toString("HH:mm:ss.zzz")));
+    QVERIFY2(reminder, "no reminder while the armed.window was minimised");
+    QVERIFY2(armed.clock.now() >= QTime(7, 30, 0),
+             qPrintable(armed.clock.now().toString("HH:mm:ss.zzz")));
     pressKey(reminder, "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
 
-    activate(window);
+    activate(armed.window);
     QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
     // Once painted again (the surface's pink), it shows 07:30, not the 07:29 of before it went.
     const QColor pink = toQColor(layout::kBackground);
     QImage shown;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (shown = grab(window), shown.pixelColor(program.onSurface({300, 0})) == pink), kDeadlineMs);
+        (shown = grab(armed.window), shown.pixelColor(armed.program.onSurface({300, 0})) == pink),
+        kDeadlineMs);
     QTRY_VERIFY_WITH_TIMEOUT(differingPixels(armed.timeShown(), shownBefore) > 40, kDeadlineMs);
-    pressKey(window, "alt+F4");
-    QVERIFY(program.endedCleanly());
+    pressKey(armed.window, "alt+F4");
+    QVERIFY(armed.program.endedCleanly());
 }
 
 QTEST_MAIN(AlarmInRealWindow)
