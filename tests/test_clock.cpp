@@ -56,6 +56,7 @@ private slots:
     void neverTwoRemindersAtOnce();
     void closingTheReminder_data();
     void closingTheReminder();
+    void cancelledMinuteRingsAgainWhenArmedAnew();
     void outOfSightOnlyTheAlarmIsWatched();
     void outOfSightTheAlarmFiresAtItsMinute();
     void backInSightEverythingIsCurrent();
@@ -212,6 +213,9 @@ void ClockTest::alarmMatches_data() {
     QTest::newRow("blanks around the numbers") << " 7 "
                                                << " 5"
                                                << "07:05:00" << true;
+    QTest::newRow("full-width digits, as an input method types them") << "１５"
+                                                                      << "３０"
+                                                                      << "15:30:00" << true;
     QTest::newRow("a time in the hour box never matches") << "7:05"
                                                           << ""
                                                           << "07:05:00" << false;
@@ -235,7 +239,8 @@ void ClockTest::alarmMatches() {
     if (fires) {
         const FakeRuntime::Box &box = w.runtime.boxes.last();
         QCOMPARE(box.prompt, QStringLiteral("您预订的时间到拉！"));
-        QCOMPARE(box.style, kStyleOkCancel);
+        // It stands on its own, so that minimising the window cannot take it out of sight.
+        QCOMPARE(box.style, kStyleOkCancel | kStyleSystemModal);
         QCOMPARE(box.title, kReminderTitle);
     }
 }
@@ -324,30 +329,44 @@ void ClockTest::neverTwoRemindersAtOnce() {
 
 void ClockTest::closingTheReminder_data() {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("alarmAfter");
     QTest::addColumn<int>("remindersLaterInTheMinute");
     // Escape and the frame's close button answer Cancel (see the runtime's tests).
-    QTest::newRow("OK: armed, reminds again") << kAnswerOk << "07:30" << 1;
-    QTest::newRow("Cancel: disarmed as by 停止") << kAnswerCancel << "**:**" << 0;
+    QTest::newRow("OK: reminds again") << kAnswerOk << 1;
+    QTest::newRow("Cancel: quiet for the rest of the minute") << kAnswerCancel << 0;
 }
 
+// However the reminder is closed, the alarm stays armed for tomorrow: only "停止" disarms it.
 void ClockTest::closingTheReminder() {
     QFETCH(int, answer);
-    QFETCH(QString, alarmAfter);
     QFETCH(int, remindersLaterInTheMinute);
     Window w;
     w.setAlarm("7", "30");
     w.runtime.answers = {answer};
     QCOMPARE(w.remindersAt("07:30:00"), 1);
     QCOMPARE(w.runtime.beeps, 1); // the beep follows the closing, whichever button closed it
-    QCOMPARE(w.form.alarm().alarmh() + ':' + w.form.alarm().alarmm(), alarmAfter);
+    QCOMPARE(w.form.alarm().alarmh() + ':' + w.form.alarm().alarmm(), QStringLiteral("07:30"));
     QCOMPARE(w.remindersAt("07:30:20"), remindersLaterInTheMinute);
-    // Tomorrow at the same minute: OK left it armed, Cancel did not.
+    QCOMPARE(w.remindersAt("07:30:59"), remindersLaterInTheMinute);
+    QCOMPARE(w.remindersAt("07:31:00"), 0);
+    // Tomorrow at the same minute it rings again.
     w.runtime.now = w.runtime.now.addDays(1);
-    QCOMPARE(w.remindersAt("07:30:00"), remindersLaterInTheMinute);
-    // A new Set arms it again after Cancel.
+    QCOMPARE(w.remindersAt("07:30:00"), 1);
+}
+
+void ClockTest::cancelledMinuteRingsAgainWhenArmedAnew() {
+    Window w;
+    w.setAlarm("7", "30");
+    w.runtime.answers = {kAnswerCancel};
+    QCOMPARE(w.remindersAt("07:30:00"), 1);
+    QCOMPARE(w.remindersAt("07:30:10"), 0);
+    // "定时" arms it anew: the user asked for this minute again.
     w.setAlarm("7", "30");
     QCOMPARE(w.remindersAt("07:30:40"), 1);
+    // "停止" disarms it for good, tomorrow included.
+    w.click(w.controls().command3);
+    QCOMPARE(w.form.alarm().alarmh() + ':' + w.form.alarm().alarmm(), QStringLiteral("**:**"));
+    w.runtime.now = w.runtime.now.addDays(1);
+    QCOMPARE(w.remindersAt("07:30:00"), 0);
 }
 
 // A window shown, its timers running, then taken out of sight.
@@ -405,8 +424,11 @@ void ClockTest::outOfSightTheAlarmFiresAtItsMinute() {
     };
     QTRY_COMPARE(w.runtime.boxes.size(), 2);
     QCOMPARE(w.runtime.beeps, 2);
-    QCOMPARE(w.form.alarm().alarmh(), QStringLiteral("**")); // Cancel disarmed it
+    // Cancel quieted the minute: the watch's next check found nothing to remind of, so it waits
+    // for the next minute again, and no third box came.
+    QTRY_VERIFY(w.form.alarmWatch().interval() > kTimerGranularityMs);
     QVERIFY(w.form.alarmWatch().isActive());
+    QCOMPARE(w.runtime.boxes.size(), 2);
     QVERIFY(w.form.alarmWatch().interval() <= 1000);
 }
 

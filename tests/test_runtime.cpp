@@ -2,6 +2,7 @@
 #include "runtime/controls.h"
 #include "runtime/qtruntime.h"
 #include "runtime/timer.h"
+#include "support/titleroom.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,6 +34,8 @@ private slots:
     void boxStyles_data();
     void boxStyles();
     void boxAnswers();
+    void boxOwnerFollowsTheStyle_data();
+    void boxOwnerFollowsTheStyle();
     void qtTextsFollowTheLocale();
     void timerGranularity_data();
     void timerGranularity();
@@ -69,6 +72,41 @@ void RuntimeTest::boxStyles() {
     QCOMPARE(int(box->standardButtons()), buttons);
     QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
     QCOMPARE(box->parentWidget(), &window);
+}
+
+void RuntimeTest::boxOwnerFollowsTheStyle_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("onTheWindow");
+    QTest::newRow("a box of the window") << kStyleOkCancel << true;
+    // Minimising the window takes the boxes it owns out of sight with it.
+    QTest::newRow("system modal: nobody's, on top")
+        << (kStyleOkCancel | kStyleSystemModal) << false;
+}
+
+void RuntimeTest::boxOwnerFollowsTheStyle() {
+    QFETCH(int, style);
+    QFETCH(bool, onTheWindow);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtRuntime runtime;
+    runtime.setWindow(&window);
+    QWidget *owner = &window;
+    bool onTop = false;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        owner = box->parentWidget();
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QCOMPARE(runtime.rtcMsgBox("您预订的时间到拉！", style, "标题"), kAnswerCancel);
+    QCOMPARE(owner == &window, onTheWindow);
+    QCOMPARE(onTop, !onTheWindow);
+    QCOMPARE(buttons.size(), 2);
 }
 
 void RuntimeTest::boxAnswers() {
@@ -193,10 +231,9 @@ void RuntimeTest::boxesAreWideEnoughForTheirTitles() {
     const auto box = makeMessageBox(prompt, style, title, nullptr);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    const QFontMetrics titleFont(commonTitleFont());
-    QVERIFY(widthToShowTitle(title) > titleFont.horizontalAdvance(title) + 4 * titleFont.height());
-    QVERIFY2(box->width() >= widthToShowTitle(title),
-             qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(widthToShowTitle(title))));
+    const int room = testing::titleBarRoom(title);
+    QVERIFY2(box->width() >= room,
+             qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(room)));
 }
 
 void RuntimeTest::settingTheShownValueChangesNothing() {

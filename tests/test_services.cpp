@@ -56,7 +56,12 @@ void ServicesTest::numberFromText_data() {
     QTest::newRow("point alone") << "." << 0.0;
     QTest::newRow("nan is words") << "nan" << 0.0;
     QTest::newRow("inf is words") << "inf" << 0.0;
-    QTest::newRow("full-width digits are not digits") << "１２" << 0.0;
+    // As an input method types them in full-width mode.
+    QTest::newRow("full-width digits") << "１２" << 12.0;
+    QTest::newRow("full-width minus and full stop") << "－２．５" << -2.5;
+    QTest::newRow("full-width and ASCII mixed") << "1０" << 10.0;
+    QTest::newRow("full-width digits then letters") << "３ｘ" << 3.0;
+    QTest::newRow("ideographic full stop ends the number") << "２。５" << 2.0;
     QTest::newRow("blank inside stops the number") << "1 2" << 1.0;
     QTest::newRow("long run of digits") << QString(400, '9') << inf;
 }
@@ -105,6 +110,7 @@ void ServicesTest::penWidthFromText_data() {
     QTest::newRow("3.5") << "3.5" << 4;
     QTest::newRow("1e999") << "1e999" << 32767;
     QTest::newRow("-1e999") << "-1e999" << -32768;
+    QTest::newRow("full-width 10") << "１０" << 10;
 }
 
 void ServicesTest::penWidthFromText() {
@@ -204,8 +210,14 @@ void ServicesTest::zeroPattern_data() {
                                             << "12abc";
     QTest::newRow("a time kept") << "7:30"
                                  << "7:30";
-    QTest::newRow("full-width digits kept") << "１５"
-                                            << "１５";
+    QTest::newRow("full-width digits") << "１５"
+                                       << "15";
+    QTest::newRow("one full-width digit") << "７"
+                                          << "07";
+    QTest::newRow("full-width minus and full stop") << "－２．６"
+                                                    << "-03";
+    QTest::newRow("full-width digits then words kept") << "３０分"
+                                                       << "３０分";
     QTest::newRow("overflowing number kept") << "1e999"
                                              << "1e999";
 }

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
@@ -50,6 +51,9 @@ private slots:
     void chineseTextTakesSimplifiedGlyphs();
     void applicationSettings();
     void shadedControlsPaintWithoutAPaletteChangePerFrame();
+    void keysOnAFocusedButton_data();
+    void keysOnAFocusedButton();
+    void returnInABoxClicksNothing();
 };
 
 namespace {
@@ -484,6 +488,56 @@ void WindowTest::shadedControlsPaintWithoutAPaletteChangePerFrame() {
     }
     QVERIFY2(paints.count >= 15, "the shaded controls were not painted");
     QCOMPARE(paletteChanges.count, 0);
+}
+
+void WindowTest::keysOnAFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("clicks");
+    for (const char *button : {"Command2", "Command3", "Command4"}) {
+        const QString name = QLatin1String(button);
+        QTest::addRow("%s: Return", button) << name << int(Qt::Key_Return) << 0 << true;
+        QTest::addRow("%s: Enter", button)
+            << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::addRow("%s: Space", button) << name << int(Qt::Key_Space) << 0 << true;
+    }
+    QTest::newRow("Ctrl+Return is not Return")
+        << "Command2" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Escape") << "Command2" << int(Qt::Key_Escape) << 0 << false;
+    QTest::newRow("a letter") << "Command2" << int(Qt::Key_A) << 0 << false;
+}
+
+// Return and Enter click the focused button, as on the desktops people come from.
+void WindowTest::keysOnAFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, clicks);
+    testing::StartedWindow w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    auto *target = w.form.findChild<QPushButton *>(button);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), clicks ? 1 : 0);
+}
+
+// The boxes keep their own keys: Return in a box clicks nothing.
+void WindowTest::returnInABoxClicksNothing() {
+    testing::StartedWindow w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    const Form1Controls &c = w.controls();
+    QSignalSpy set(c.command2, &QPushButton::clicked), stop(c.command3, &QPushButton::clicked),
+        end(c.command4, &QPushButton::clicked);
+    c.text6->setFocus();
+    QTRY_VERIFY(c.text6->hasFocus());
+    QTest::keyClick(c.text6, Qt::Key_Return);
+    QCOMPARE(set.count() + stop.count() + end.count(), 0);
+    QVERIFY(!w.runtime.ended);
 }
 
 #include "test_window.moc"

@@ -11,6 +11,7 @@ namespace morvanta {
 void Alarm::set() {
     alarmh_ = rtcVarFromFormatVar(hourBox_->text(), QStringLiteral("00"));
     alarmm_ = rtcVarFromFormatVar(minuteBox_->text(), QStringLiteral("00"));
+    silencedMinute_.clear(); // armed anew, it may ring this very minute
 }
 
 void Alarm::stop() {
@@ -23,15 +24,21 @@ bool Alarm::check() {
     const QString clock = rtcMidCharBstr(runtime_.rtcGetTimeBstr(), 1, 5);
     if (alarmh_ + u':' + alarmm_ != clock)
         return false;
+    const QDate today = runtime_.rtcGetDateVar();
+    if (clock == silencedMinute_ && today == silencedDay_)
+        return false;
     reminderOpen_ = true;
-    const int answer = runtime_.rtcMsgBox(QStringLiteral("您预订的时间到拉！"), kStyleOkCancel,
-                                          maker::reminderTitle());
+    const int answer =
+        runtime_.rtcMsgBox(QStringLiteral("您预订的时间到拉！"), kStyleOkCancel | kStyleSystemModal,
+                           maker::reminderTitle());
     reminderOpen_ = false;
     // The next reminder opens within a frame of this one closing, for the whole minute, so the
-    // box itself must offer a way out: Cancel (Escape, the frame's close button) disarms as
-    // "停止" does. OK keeps nagging.
-    if (answer == kAnswerCancel)
-        stop();
+    // box itself must offer a way out: Cancel (Escape, the frame's close button) quiets this
+    // minute. OK keeps nagging.
+    if (answer == kAnswerCancel) {
+        silencedDay_ = today;
+        silencedMinute_ = clock;
+    }
     runtime_.rtcBeep();
     return true;
 }

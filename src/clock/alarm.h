@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class QLineEdit;
@@ -18,9 +19,10 @@ public:
     void set();
     // "停止": disarms it.
     void stop();
-    // At the end of every clock tick: while the armed minute lasts, a reminder box and, once it
-    // has closed, one beep. Closing it with OK lets the next tick remind again; Cancel disarms.
-    // True when it reminded.
+    // After every clock tick: while the armed minute lasts, a reminder box and, once it has
+    // closed, one beep. Closing it with OK lets the next tick remind again; Cancel silences the
+    // rest of this minute, and the alarm rings again at the same minute tomorrow. The reminder
+    // stands on its own, so minimising the window cannot hide it. True when it reminded.
     bool check();
 
     const QString &alarmh() const { return alarmh_; }
@@ -34,6 +36,9 @@ private:
     QString alarmm_;
     // The clock keeps ticking behind an open reminder, but one reminder at a time is enough.
     bool reminderOpen_ = false;
+    // The day and HH:MM whose reminders were cancelled.
+    QDate silencedDay_;
+    QString silencedMinute_;
 };
 
 } // namespace morvanta

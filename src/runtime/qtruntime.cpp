@@ -32,7 +32,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, co
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(title);
     box->setText(prompt);
-    if (style == kStyleOkExclamation) {
+    if ((style & ~kStyleSystemModal) == kStyleOkExclamation) {
         box->setIcon(QMessageBox::Warning);
         box->setStandardButtons(QMessageBox::Ok);
     } else {
@@ -57,11 +57,16 @@ int answerFor(const QMessageBox &box) {
 
 int QtRuntime::rtcMsgBox(const QString &prompt, int style, const QString &title) {
     // On the window while it is on screen; a box for a minimised window, or one on another
-    // workspace, would stay out of sight with it.
-    QWidget *parent = window_ && window_->windowHandle() && window_->windowHandle()->isExposed()
-                          ? window_.data()
-                          : nullptr;
+    // workspace, would stay out of sight with it. A box of the window goes out of sight with it
+    // too when the window is minimised later, so one that must not is nobody's, and on top.
+    const bool onItsOwn = style & kStyleSystemModal;
+    QWidget *parent =
+        !onItsOwn && window_ && window_->windowHandle() && window_->windowHandle()->isExposed()
+            ? window_.data()
+            : nullptr;
     const auto box = makeMessageBox(prompt, style, title, parent);
+    if (onItsOwn)
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->exec();
     return answerFor(*box);
 }

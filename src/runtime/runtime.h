@@ -9,6 +9,9 @@ namespace morvanta {
 // Message box styles and answers, with the numbers the handlers use.
 constexpr int kStyleOkCancel = 1;       // OK and Cancel, no icon
 constexpr int kStyleOkExclamation = 48; // OK with the exclamation icon
+// Added to a style: the box stands on its own, above every window, and does not go out of sight
+// with the program's window when that is minimised.
+constexpr int kStyleSystemModal = 4096;
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;
 

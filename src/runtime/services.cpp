@@ -30,6 +30,22 @@ double parseAsciiNumber(const QByteArray &number) {
     return negative ? -magnitude : magnitude;
 }
 
+// Input methods in full-width mode type digits, the minus sign and the full stop as their
+// full-width forms (０…９, －, ．); a number is read as if they were the ASCII ones.
+QString withAsciiNumberSigns(const QString &text) {
+    QString ascii = text;
+    for (QChar &c : ascii) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            c = QChar(u'0' + (u - u'０'));
+        else if (u == u'－')
+            c = u'-';
+        else if (u == u'．')
+            c = u'.';
+    }
+    return ascii;
+}
+
 QString padded(const QString &digits, int width) {
     return digits.rightJustified(width, u'0');
 }
@@ -40,7 +56,8 @@ QColor toQColor(ColourValue colour) {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-double rtcR8ValFromBstr(const QString &text) {
+double rtcR8ValFromBstr(const QString &typed) {
+    const QString text = withAsciiNumberSigns(typed);
     const int n = int(text.size());
     int i = 0;
     while (i < n && isBlank(text[i]))
@@ -126,7 +143,7 @@ QString rtcVarFromFormatVar(const QDate &date, const QString &pattern, const QLo
 QString rtcVarFromFormatVar(const QString &text, const QString &pattern) {
     static const QRegularExpression plainNumber(
         QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    const QString trimmed = text.trimmed();
+    const QString trimmed = withAsciiNumberSigns(text).trimmed();
     if (!plainNumber.match(trimmed).hasMatch())
         return text;
     const double value = trimmed.toDouble();

@@ -14,7 +14,8 @@ using ColourValue = std::uint32_t;
 QColor toQColor(ColourValue colour);
 
 // The number written at the start of the text, after any leading blanks; 0 when the text does
-// not begin with one. A sign, a decimal point and an exponent (E or D) are understood.
+// not begin with one. A sign, a decimal point and an exponent (E or D) are understood; full-width
+// digits, minus and full stop count as the ASCII ones.
 double rtcR8ValFromBstr(const QString &text);
 
 // A double as a 16-bit signed whole number: to the nearest, a half going to the even neighbour.
@@ -33,7 +34,8 @@ QString rtcMidCharBstr(const QString &text, int start, int length);
 QString rtcVarFromFormatVar(const QDate &date, const QString &pattern, const QLocale &locale);
 
 // Text laid out by a pattern of zeros ("00"): a plain number becomes a whole number with at least
-// as many digits as the pattern has zeros. Text that is not a plain number is kept as it stands.
+// as many digits as the pattern has zeros (full-width digits, minus and full stop count as the
+// ASCII ones). Text that is not a plain number is kept as it stands.
 QString rtcVarFromFormatVar(const QString &text, const QString &pattern);
 
 } // namespace morvanta

@@ -5,6 +5,7 @@
 #include "clock/clock.h"
 #include "drawing/canvas.h"
 #include "drawing/pad.h"
+#include "enterclicks.h"
 #include "info/info.h"
 #include "info/infoitems.h"
 #include "layout.h"
@@ -142,8 +143,10 @@ void Form1::buildControls() {
         box->setAccessibleName(utf8(row.role));
         box->setGeometry(toPixels(row.rect));
     }
+    auto *enterClicks = new EnterClicks(this);
     for (const layout::Button &row : layout::kButtons) {
         auto *button = new QPushButton(utf8(row.caption), surface);
+        enterClicks->watch(button);
         button->setObjectName(QLatin1String(row.name));
         button->setAccessibleName(button->text());
         button->setGeometry(toPixels(row.rect));

@@ -1,4 +1,5 @@
-#include "runtime/qtruntime.h"
+#include "runtime/services.h"
+#include "support/titleroom.h"
 #include "xdriver.h"
 
 #include <QSaveFile>
@@ -87,7 +88,7 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     QVERIFY2(shownAt >= QTime(7, 30, 0), qPrintable(shownAt.toString("HH:mm:ss.zzz")));
     QVERIFY(shownAt < QTime(7, 31, 0));
     // The box is wide enough for its title.
-    QVERIFY(geometry(reminder).width() >= widthToShowTitle(maker::reminderTitle()));
+    QVERIFY(geometry(reminder).width() >= testing::titleBarRoom(maker::reminderTitle()));
 
     // Closing it with OK during the armed minute brings the next one.
     pressKey(reminder, "Return");
