@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/startfailure.h"
 #include "runtime/qtruntime.h"
 #include "window/form1.h"
 
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[]) {
     if (const QString missing = morvanta::missingDisplay(); !missing.isEmpty()) {
@@ -13,9 +15,9 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     morvanta::choosePlatformDefaults();
-    const QtMessageHandler usual = qInstallMessageHandler(morvanta::endOnFatalStartError);
+    std::optional<morvanta::StartFailureGuard> startFailure(std::in_place);
     QApplication app(argc, argv);
-    qInstallMessageHandler(usual);
+    startFailure.reset();
     morvanta::prepareApplication(app);
 
     morvanta::QtRuntime runtime;

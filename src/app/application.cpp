@@ -9,8 +9,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace morvanta {
@@ -47,18 +45,6 @@ QString missingDisplay() {
         return QStringLiteral("no Wayland display to open the window on (WAYLAND_DISPLAY is "
                               "unset)");
     return {};
-}
-
-void endOnFatalStartError(QtMsgType type, const QMessageLogContext &context,
-                          const QString &message) {
-    if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-        return;
-    }
-    const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open the window: the display %s could not be reached\n",
-                 product::kExecutable, display.isEmpty() ? "" : display.constData());
-    std::_Exit(1);
 }
 
 void choosePlatformDefaults() {

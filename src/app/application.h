@@ -11,10 +11,6 @@ namespace morvanta {
 // Why no window can be opened, judged from the environment before the application object
 // exists (Qt itself would abort with a page of plugin errors); empty when a display is named.
 QString missingDisplay();
-// Installed while the application object is made: should Qt still find no display, the program
-// ends with one line and status 1 instead of aborting. Other messages pass as usual.
-void endOnFatalStartError(QtMsgType type, const QMessageLogContext &context,
-                          const QString &message);
 
 // Platform choices that must be made before the application object exists: on X11 the window's
 // changes reach the server without shared memory, and the window's class is the application id
