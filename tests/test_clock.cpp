@@ -60,6 +60,9 @@ private slots:
     void outOfSightOnlyTheAlarmIsWatched();
     void outOfSightTheAlarmFiresAtItsMinute();
     void backInSightEverythingIsCurrent();
+    void catchUpStepsTheColours_data();
+    void catchUpStepsTheColours();
+    void firstShowingAfterStartIsCurrent();
     void alarmCheckTakesItsOwnReadingOfTheClock_data();
     void alarmCheckTakesItsOwnReadingOfTheClock();
 };
@@ -448,6 +451,55 @@ void ClockTest::backInSightEverythingIsCurrent() {
     QCOMPARE(w.weekday()->text(), QStringLiteral("星期：星期五"));
     QCOMPARE(background(w.date()), toQColor(rtcRgb(w.form.clock().y(), 255, 255)));
     QCOMPARE(w.runtime.boxes.size(), 0);
+}
+
+void ClockTest::catchUpStepsTheColours_data() {
+    QTest::addColumn<int>("missedSteps");
+    QTest::addColumn<int>("red");
+    // From a red part of 10: the colours stand where that many date ticks would have left them
+    // (at least the one step of the showing itself); 51 steps bring the cycle round.
+    QTest::newRow("none missed") << 0 << 20;
+    QTest::newRow("one") << 1 << 20;
+    QTest::newRow("two") << 2 << 30;
+    QTest::newRow("a whole cycle") << 51 << 10;
+    QTest::newRow("a cycle and one") << 52 << 20;
+}
+
+void ClockTest::catchUpStepsTheColours() {
+    QFETCH(int, missedSteps);
+    QFETCH(int, red);
+    Window caughtUp, ticked;
+    caughtUp.dateTick();
+    ticked.dateTick();
+    caughtUp.form.clock().catchUp(missedSteps);
+    for (int i = 0; i < std::max(missedSteps, 1); ++i)
+        ticked.dateTick();
+    QCOMPARE(background(caughtUp.date()), toQColor(rtcRgb(red, 255, 255)));
+    QCOMPARE(background(caughtUp.weekday()), toQColor(rtcRgb(red, 255, 100)));
+    QCOMPARE(background(caughtUp.controls().text5), toQColor(rtcRgb(red, 155, 50)));
+    QCOMPARE(background(caughtUp.date()), background(ticked.date()));
+}
+
+// As the program starts: the load handler, the timers started, then the window shown. Its first
+// showing holds the time and the date, not the design's captions.
+void ClockTest::firstShowingAfterStartIsCurrent() {
+    FakeRuntime runtime;
+    runtime.setTime("09:15:42");
+    Form1 form(runtime);
+    form.load();
+    form.startTimers();
+    QVERIFY(!form.isSeen());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.isSeen());
+    const Form1Controls &c = form.controls();
+    QCOMPARE(c.text5->text(), QStringLiteral("09:15:42"));
+    QCOMPARE(c.label7->text(), QStringLiteral("2004年12月16日"));
+    QCOMPARE(c.label8->text(), QStringLiteral("星期：星期四"));
+    QVERIFY(form.clock().y() > 0);
+    QCOMPARE(c.label7->shade(), toQColor(rtcRgb(form.clock().y(), 255, 255)));
+    QVERIFY(c.timer3->isActive());
+    QVERIFY(!form.alarmWatch().isActive());
 }
 
 void ClockTest::alarmCheckTakesItsOwnReadingOfTheClock_data() {
