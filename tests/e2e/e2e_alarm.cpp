@@ -2,6 +2,7 @@
 #include "support/titleroom.h"
 #include "xdriver.h"
 
+#include <QDeadlineTimer>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,11 +21,12 @@ public:
     QStringList environment() const {
         return fakeTime({"FAKETIME_TIMESTAMP_FILE=" + file_, "FAKETIME_NO_CACHE=1"});
     }
-    // Makes the program's time of day `time` now, or at most a second earlier.
-    void shiftTo(QTime time) {
+    // Makes the program's time of day `time` now, or at most a second earlier, `days` after today.
+    void shiftTo(QTime time, int days = 0) {
         const QDateTime real = QDateTime::currentDateTime();
-        shiftSeconds_ = real.msecsTo(QDateTime(real.date(), time)) / 1000;
-        if (real.msecsTo(QDateTime(real.date(), time)) < 0)
+        const qint64 ms = real.msecsTo(QDateTime(real.date().addDays(days), time));
+        shiftSeconds_ = ms / 1000;
+        if (ms < 0)
             --shiftSeconds_; // round towards the earlier second
         QSaveFile out(file_);
         out.open(QIODevice::WriteOnly);
@@ -54,6 +56,12 @@ struct ArmedForHalfPastSeven {
         program.enlarge();
         timeBox = program.onSurface(toPixels(layout::row(&Form1Controls::text5).rect))
                       .adjusted(4, 4, -4, -4);
+        // The enlarged window has painted the time box, text and all.
+        QDeadlineTimer painted(kDeadlineMs);
+        while (inkIn(timeShown()) < kInkOfATime && !painted.hasExpired())
+            QTest::qWait(50);
+        if (inkIn(timeShown()) < kInkOfATime)
+            return false;
         program.replaceText(kHourBox, "7");
         program.replaceText(kMinuteBox, "30");
         clickAt(window, program.onSurface(kSetButton));
@@ -61,6 +69,13 @@ struct ArmedForHalfPastSeven {
     }
     // The text the time box shows, whatever its colour.
     QImage timeShown() const { return textMask(grab(window), timeBox); }
+    // The pixels of text in a mask, and the fewest a time such as 07:29:03 has.
+    static int inkIn(const QImage &mask) {
+        QImage blank(mask.size(), QImage::Format_Mono);
+        blank.fill(0);
+        return differingPixels(mask, blank);
+    }
+    static constexpr int kInkOfATime = 100;
 };
 
 } // namespace
@@ -70,6 +85,7 @@ class AlarmInRealWindow : public QObject {
 private slots:
     void reminderComesAtTheArmedMinuteAndNotBefore();
     void minimisedTheAlarmStillRings();
+    void reminderStaysInSightWhenTheWindowIsMinimised();
 };
 
 void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
@@ -111,8 +127,7 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
         QTest::qWait(50);
     }
 
-    // Escape in a reminder disarms the alarm: the rest of its minute stays quiet, and the
-    // armed.window can be closed.
+    // Escape in a reminder quiets the rest of its minute, and the window can be closed.
     armed.program.replaceText(kMinuteBox, "47");
     armed.program.replaceText(kHourBox, "8");
     clickAt(armed.window, armed.program.onSurface(kSetButton));
@@ -121,8 +136,8 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     QVERIFY2(nagging, "no reminder at 08:47");
     pressKey(nagging, "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    const QTime disarmedUntil = armed.clock.now().addMSecs(1500);
-    while (armed.clock.now() < disarmedUntil) {
+    const QTime quietAfterEscape = armed.clock.now().addMSecs(1500);
+    while (armed.clock.now() < quietAfterEscape) {
         QVERIFY2(visibleWindows(kReminderTitle).isEmpty(), "a reminder came after Escape");
         QTest::qWait(50);
     }
@@ -132,7 +147,7 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
 }
 
 // Out of sight the window's display rests, but the alarm is watched: its reminder comes, where the
-// user can see it, and the armed.window shows the current time the moment it is back.
+// user can see it, and the window shows the current time the moment it is back.
 void AlarmInRealWindow::minimisedTheAlarmStillRings() {
     ArmedForHalfPastSeven armed;
     QVERIFY(armed.start());
@@ -157,6 +172,44 @@ void AlarmInRealWindow::minimisedTheAlarmStillRings() {
         (shown = grab(armed.window), shown.pixelColor(armed.program.onSurface({300, 0})) == pink),
         kDeadlineMs);
     QTRY_VERIFY_WITH_TIMEOUT(differingPixels(armed.timeShown(), shownBefore) > 40, kDeadlineMs);
+    pressKey(armed.window, "alt+F4");
+    QVERIFY(armed.program.endedCleanly());
+}
+
+// A reminder must never go out of sight with the window: minimised while a reminder is open, the
+// window goes, the reminder stays. Cancelled, it leaves the alarm armed for the next day, when it
+// rings again although the window is still minimised.
+void AlarmInRealWindow::reminderStaysInSightWhenTheWindowIsMinimised() {
+    ArmedForHalfPastSeven armed;
+    QVERIFY(armed.start());
+    armed.clock.shiftTo(QTime(7, 29, 58));
+    const WId reminder = waitForWindow(kReminderTitle, 15000);
+    QVERIFY2(reminder, "no reminder in the armed minute");
+
+    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    QDeadlineTimer aWhile(1500);
+    while (!aWhile.hasExpired()) {
+        QVERIFY2(visibleWindows(kReminderTitle).contains(reminder),
+                 "the reminder went out of sight with the window");
+        QTest::qWait(50);
+    }
+
+    // Cancelled: no more this minute, but armed for tomorrow.
+    pressKey(reminder, "Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+    const QTime quietUntil = armed.clock.now().addMSecs(1500);
+    while (armed.clock.now() < quietUntil) {
+        QVERIFY2(visibleWindows(kReminderTitle).isEmpty(), "a reminder came after Escape");
+        QTest::qWait(50);
+    }
+    armed.clock.shiftTo(QTime(7, 29, 58), 1);
+    const WId tomorrows = waitForWindow(kReminderTitle, 15000);
+    QVERIFY2(tomorrows, "no reminder the next day");
+    QVERIFY(visibleWindows(kWindowTitle).isEmpty()); // the window is still minimised
+    pressKey(tomorrows, "Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+    activate(armed.window);
     pressKey(armed.window, "alt+F4");
     QVERIFY(armed.program.endedCleanly());
 }
