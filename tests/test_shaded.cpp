@@ -1,12 +1,15 @@
-// The controls that change colour on every frame paint themselves from kept looks; whatever the
-// state, their pixels must be those of the plain control in that colour.
+// The controls that change colour on every frame paint themselves without a palette change;
+// whatever the state and the scale, their pixels must be those of the plain control in that
+// colour.
 #include "drawing/canvas.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace morvanta;
 
@@ -17,16 +20,36 @@ enum class Dots { None, Before, After };
 const QColor kShades[] = {QColor(10, 155, 50), QColor(20, 155, 50), QColor(10, 155, 50),
                           QColor(250, 155, 50)};
 
-// A surface with a shaded control and a plain twin in the same place; one shows at a time.
+// The screens of the test's platform (support/screens.json), named by their scale.
+QScreen *screenAt(const QString &scale) {
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == "at " + scale)
+            return screen;
+    }
+    return nullptr;
+}
+
+// Puts a window on a screen, as the window system does when the user moves it there.
+bool moveToScreen(QWidget &window, QScreen *screen) {
+    window.move(screen->geometry().topLeft() + QPoint(20, 20));
+    if (window.windowHandle())
+        window.windowHandle()->setScreen(screen);
+    return QTest::qWaitFor(
+        [&] { return window.devicePixelRatioF() == screen->devicePixelRatio(); });
+}
+
+// A surface with a shaded control and a plain twin in the same place; one shows at a time. The
+// place is a whole number of logical pixels, so at 1.25, 1.5 and 1.75 it starts between device
+// pixels, as the time box below the menu bar does.
 template <typename Plain, typename Shaded> struct Twins {
     Canvas surface{QSize(240, 90), 0x00FFC0FF, nullptr};
     Plain *plain;
     Shaded *shaded;
     // Takes the focus when the window opens, so neither twin shows a cursor unasked.
     QWidget *elsewhere;
-    QRect place{40, 30, 145, 33};
+    QRect place{41, 31, 145, 33};
 
-    explicit Twins(const QString &text)
+    explicit Twins(const QString &text, QScreen *screen = nullptr)
         : plain(new Plain(text, &surface)), shaded(new Shaded(text, &surface)),
           elsewhere(new QWidget(&surface)) {
         for (QWidget *control : {static_cast<QWidget *>(plain), static_cast<QWidget *>(shaded)})
@@ -35,9 +58,13 @@ template <typename Plain, typename Shaded> struct Twins {
         elsewhere->setFocusPolicy(Qt::StrongFocus);
         elsewhere->setFocus();
         surface.resize(240, 90);
+        if (screen)
+            moveToScreen(surface, screen);
     }
 
-    // The pixels around and under the place, with one twin showing (and being edited).
+    // The device pixels around and under the place in the window's backing store, with one twin
+    // showing (and being edited). (A widget grabbed on its own at a place between device pixels
+    // is drawn anew, not as the window holds it.)
     QImage seen(QWidget *showing, bool focused = false) {
         plain->setVisible(showing == plain);
         shaded->setVisible(showing == shaded);
@@ -46,7 +73,12 @@ template <typename Plain, typename Shaded> struct Twins {
             if (!QTest::qWaitFor([showing] { return showing->hasFocus(); }))
                 return {};
         }
-        return surface.grab(place.adjusted(-3, -3, 3, 3)).toImage();
+        surface.repaint();
+        const qreal ratio = surface.devicePixelRatioF();
+        const QRect area = place.adjusted(-3, -3, 3, 3);
+        const QRect device =
+            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+        return surface.screen()->grabWindow(surface.winId()).toImage().copy(device);
     }
 
     // Dots across every corner of the place, some half under it.
@@ -61,6 +93,29 @@ template <typename Plain, typename Shaded> struct Twins {
     }
 };
 
+// Set up as the window's date and weekday labels are.
+void asDateLabels(Twins<QLabel, ShadedLabel> &twins) {
+    for (QLabel *label : {twins.plain, static_cast<QLabel *>(twins.shaded)}) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+    }
+}
+
+// Gives both twins a colour, as the clock does: the plain one through its palette.
+void giveShade(Twins<QLabel, ShadedLabel> &twins, const QColor &shade) {
+    QPalette palette = twins.plain->palette();
+    palette.setColor(QPalette::Window, shade);
+    twins.plain->setPalette(palette);
+    twins.shaded->setShade(shade);
+}
+void giveShade(Twins<QLineEdit, ShadedLineEdit> &twins, const QColor &shade) {
+    QPalette palette = twins.plain->palette();
+    palette.setColor(QPalette::Base, shade);
+    twins.plain->setPalette(palette);
+    twins.shaded->setShade(shade);
+}
+
 } // namespace
 
 class ShadedTest : public QObject {
@@ -71,6 +126,8 @@ private slots:
     void textBoxTakesNoPaletteChangePerColour();
     void labelPaintsAsAPlainOne_data();
     void labelPaintsAsAPlainOne();
+    void bothFollowTheWindowToAScreenOfAnotherScale();
+    void bothFollowAnInactiveWindow();
 };
 
 void ShadedTest::textBoxPaintsAsAPlainOne_data() {
@@ -80,22 +137,36 @@ void ShadedTest::textBoxPaintsAsAPlainOne_data() {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("leadingAction");
+    QTest::addColumn<QString>("scale");
     QTest::newRow("the running time")
-        << "08:45:07" << Dots::None << false << false << true << false;
-    QTest::newRow("no text") << "" << Dots::None << false << false << true << false;
-    QTest::newRow("Chinese text") << "当前时间" << Dots::None << false << false << true << false;
+        << "08:45:07" << Dots::None << false << false << true << false << "1";
+    QTest::newRow("no text") << "" << Dots::None << false << false << true << false << "1";
+    QTest::newRow("Chinese text") << "当前时间" << Dots::None << false << false << true << false
+                                  << "1";
     QTest::newRow("dots under its corners")
-        << "08:45:07" << Dots::Before << false << false << true << false;
-    QTest::newRow("dots drawn under it after its looks were kept")
-        << "08:45:07" << Dots::After << false << false << true << false;
+        << "08:45:07" << Dots::Before << false << false << true << false << "1";
+    QTest::newRow("dots drawn under it while it is shown")
+        << "08:45:07" << Dots::After << false << false << true << false << "1";
     QTest::newRow("text wider than the box")
-        << "08:45:07 08:45:07 08:45:07 08:45:07" << Dots::Before << false << false << true << false;
-    QTest::newRow("being edited") << "08:45:07" << Dots::Before << true << false << true << false;
+        << "08:45:07 08:45:07 08:45:07 08:45:07" << Dots::Before << false << false << true << false
+        << "1";
+    QTest::newRow("being edited") << "08:45:07" << Dots::Before << true << false << true << false
+                                  << "1";
     QTest::newRow("part of the text selected")
-        << "08:45:07" << Dots::None << false << true << true << false;
+        << "08:45:07" << Dots::None << false << true << true << false << "1";
     QTest::newRow("an action before the text")
-        << "08:45:07" << Dots::None << false << false << true << true;
-    QTest::newRow("disabled") << "08:45:07" << Dots::None << false << false << false << false;
+        << "08:45:07" << Dots::None << false << false << true << true << "1";
+    QTest::newRow("disabled") << "08:45:07" << Dots::None << false << false << false << false
+                              << "1";
+    // At fractional scales the box starts between device pixels; at 2 each pixel is four.
+    for (const char *scale : {"1.25", "1.5", "1.75", "2"}) {
+        QTest::addRow("the running time at %s", scale)
+            << "08:45:07" << Dots::None << false << false << true << false << scale;
+        QTest::addRow("dots under its corners at %s", scale)
+            << "08:45:07" << Dots::Before << false << false << true << false << scale;
+        QTest::addRow("being edited at %s", scale)
+            << "08:45:07" << Dots::Before << true << false << true << false << scale;
+    }
 }
 
 void ShadedTest::textBoxPaintsAsAPlainOne() {
@@ -105,8 +176,9 @@ void ShadedTest::textBoxPaintsAsAPlainOne() {
     QFETCH(bool, selected);
     QFETCH(bool, enabled);
     QFETCH(bool, leadingAction);
-    Twins<QLineEdit, ShadedLineEdit> twins(text);
-    connect(&twins.surface, &Canvas::changed, twins.shaded, &ShadedLineEdit::backdropChanged);
+    QFETCH(QString, scale);
+    Twins<QLineEdit, ShadedLineEdit> twins(text, screenAt(scale));
+    QCOMPARE(twins.surface.devicePixelRatioF(), scale.toDouble());
     if (dots == Dots::Before)
         twins.dotCorners();
     for (QLineEdit *box : {twins.plain, static_cast<QLineEdit *>(twins.shaded)}) {
@@ -121,10 +193,7 @@ void ShadedTest::textBoxPaintsAsAPlainOne() {
     for (const QColor &shade : kShades) {
         if (dots == Dots::After && &shade == &kShades[2])
             twins.dotCorners();
-        QPalette palette = twins.plain->palette();
-        palette.setColor(QPalette::Base, shade);
-        twins.plain->setPalette(palette);
-        twins.shaded->setShade(shade);
+        giveShade(twins, shade);
         const QImage expected = twins.seen(twins.plain, focused);
         QVERIFY(!expected.isNull());
         QCOMPARE(twins.seen(twins.shaded, focused), expected);
@@ -154,29 +223,79 @@ void ShadedTest::textBoxTakesNoPaletteChangePerColour() {
 
 void ShadedTest::labelPaintsAsAPlainOne_data() {
     QTest::addColumn<QString>("caption");
-    QTest::newRow("the date") << "2026年12月13日";
-    QTest::newRow("the weekday") << "星期：星期日";
-    QTest::newRow("no caption") << "";
-    QTest::newRow("a caption that wraps") << "星期：星期日 星期：星期日 星期：星期日";
+    QTest::addColumn<QString>("scale");
+    for (const char *scale : {"1", "1.25", "1.5", "1.75", "2"}) {
+        QTest::addRow("the date at %s", scale) << "2026年12月13日" << scale;
+        QTest::addRow("the weekday at %s", scale) << "星期：星期日" << scale;
+        QTest::addRow("no caption at %s", scale) << "" << scale;
+        QTest::addRow("a caption that wraps at %s", scale)
+            << "星期：星期日 星期：星期日 星期：星期日" << scale;
+    }
 }
 
 void ShadedTest::labelPaintsAsAPlainOne() {
     QFETCH(QString, caption);
-    Twins<QLabel, ShadedLabel> twins(caption);
-    for (QLabel *label : {twins.plain, static_cast<QLabel *>(twins.shaded)}) {
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
-        label->setAutoFillBackground(true);
-    }
+    QFETCH(QString, scale);
+    Twins<QLabel, ShadedLabel> twins(caption, screenAt(scale));
+    QCOMPARE(twins.surface.devicePixelRatioF(), scale.toDouble());
+    asDateLabels(twins);
     twins.surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&twins.surface));
     for (const QColor &shade : kShades) {
-        QPalette palette = twins.plain->palette();
-        palette.setColor(QPalette::Window, shade);
-        twins.plain->setPalette(palette);
-        twins.shaded->setShade(shade);
+        giveShade(twins, shade);
         QCOMPARE(twins.seen(twins.shaded), twins.seen(twins.plain));
     }
+}
+
+// Moved to a screen of another scale, each paints at the new scale: nothing drawn at the old one
+// is shown again.
+void ShadedTest::bothFollowTheWindowToAScreenOfAnotherScale() {
+    Twins<QLabel, ShadedLabel> labels(QStringLiteral("2026年12月13日"), screenAt("1"));
+    asDateLabels(labels);
+    Twins<QLineEdit, ShadedLineEdit> boxes(QStringLiteral("08:45:07"), screenAt("1"));
+    labels.surface.show();
+    boxes.surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&labels.surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.surface));
+    for (const char *scale : {"1", "2", "1.5", "1"}) {
+        QVERIFY(moveToScreen(labels.surface, screenAt(scale)));
+        QVERIFY(moveToScreen(boxes.surface, screenAt(scale)));
+        for (const QColor &shade : kShades) {
+            giveShade(labels, shade);
+            giveShade(boxes, shade);
+            QCOMPARE(labels.seen(labels.shaded), labels.seen(labels.plain));
+            QCOMPARE(boxes.seen(boxes.shaded), boxes.seen(boxes.plain));
+        }
+    }
+}
+
+// Under a theme whose inactive text differs from the active, a window that loses the focus shows
+// its shaded controls' text in the inactive colour, as plain controls do.
+void ShadedTest::bothFollowAnInactiveWindow() {
+    Twins<QLabel, ShadedLabel> labels(QStringLiteral("2026年12月13日"));
+    asDateLabels(labels);
+    Twins<QLineEdit, ShadedLineEdit> boxes(QStringLiteral("08:45:07"));
+    for (QWidget *surface :
+         {static_cast<QWidget *>(&labels.surface), static_cast<QWidget *>(&boxes.surface)}) {
+        QPalette theme = surface->palette();
+        theme.setColor(QPalette::Inactive, QPalette::WindowText, QColor(200, 0, 0));
+        theme.setColor(QPalette::Inactive, QPalette::Text, QColor(0, 0, 200));
+        surface->setPalette(theme);
+    }
+    giveShade(labels, kShades[0]);
+    giveShade(boxes, kShades[0]);
+    labels.surface.show();
+    QVERIFY(QTest::qWaitForWindowActive(&labels.surface));
+    const QImage activeLabel = labels.seen(labels.shaded);
+    boxes.surface.show();
+    QVERIFY(QTest::qWaitForWindowActive(&boxes.surface));
+    QTRY_VERIFY(!labels.surface.isActiveWindow());
+    QVERIFY(labels.seen(labels.shaded) != activeLabel);
+    QCOMPARE(labels.seen(labels.shaded), labels.seen(labels.plain));
+    labels.surface.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&labels.surface));
+    QTRY_VERIFY(!boxes.surface.isActiveWindow());
+    QCOMPARE(boxes.seen(boxes.shaded), boxes.seen(boxes.plain));
 }
 
 QTEST_MAIN(ShadedTest)

@@ -37,9 +37,7 @@ Canvas::Canvas(QSize field, ColourValue background, QWidget *parent)
 
 void Canvas::addLine(const QLine &pixels) {
     lines_.append(pixels);
-    const QRect area = QRect(pixels.p1(), pixels.p2()).normalized().adjusted(-1, -1, 1, 1);
-    update(area);
-    emit changed(area);
+    update(QRect(pixels.p1(), pixels.p2()).normalized().adjusted(-1, -1, 1, 1));
 }
 
 void Canvas::drawPoint(const QPointF &twips) {
@@ -55,9 +53,7 @@ void Canvas::drawPoint(const QPointF &twips) {
     fillDisc(drawing_, centre * drawing_.devicePixelRatio(),
              diameter * drawing_.devicePixelRatio() / 2, toQColor(foreColour_).rgb());
     const int radius = diameter / 2 + 1;
-    const QRect area(pointed - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1));
-    update(area);
-    emit changed(area);
+    update(QRect(pointed - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)));
 }
 
 QImage Canvas::drawing() const {
@@ -109,10 +105,7 @@ void Canvas::keepDrawing(QSize size, qreal ratio) {
         QPainter painter(&grown);
         painter.drawImage(QRectF(QPointF(0, 0), drawing_.deviceIndependentSize()), drawing_);
     }
-    const bool redrawn = !drawing_.isNull();
     drawing_ = std::move(grown);
-    if (redrawn)
-        emit changed(rect());
 }
 
 void Canvas::mousePressEvent(QMouseEvent *event) {

@@ -43,8 +43,6 @@ signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
     void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPointF twips);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
-    // What the surface shows in `area` has changed: a dot, a line, the drawing rescaled.
-    void changed(const QRect &area);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

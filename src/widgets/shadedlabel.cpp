@@ -1,7 +1,8 @@
 #include "shadedlabel.h"
 
-#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace morvanta {
 
@@ -23,39 +24,19 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
         QLabel::paintEvent(event);
         return;
     }
-    const qreal ratio = devicePixelRatioF();
-    if (text() != lookText_ || size() != lookSize_ || ratio != lookRatio_) {
-        looks_.clear();
-        lookText_ = text();
-        lookSize_ = size();
-        lookRatio_ = ratio;
-    }
+    // As a plain label paints a plain-text caption: its background, then the text where it puts
+    // it, in the colours of the window's present state (active, inactive, disabled).
     QPainter painter(this);
-    painter.drawImage(event->rect(),
-                      looks_.look(shade_.rgb(), [this, ratio] { return drawLook(ratio); }),
-                      QRectF(event->rect().topLeft() * ratio, event->rect().size() * ratio));
-}
-
-void ShadedLabel::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        looks_.clear();
-    QLabel::changeEvent(event);
-}
-
-QImage ShadedLabel::drawLook(qreal pixelRatio) const {
-    // Drawn as a plain label draws itself: its background, then its text where it puts it.
-    QImage look(size() * pixelRatio, QImage::Format_RGB32);
-    look.setDevicePixelRatio(pixelRatio);
-    QPainter painter(&look);
     painter.fillRect(rect(), shade_);
+    QStyleOption option;
+    option.initFrom(this);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    int flags = int(alignment()) | Qt::TextForceLeftToRight;
+    int flags =
+        int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
     if (wordWrap())
         flags |= Qt::TextWordWrap;
-    painter.setFont(font());
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(area, flags, text());
-    return look;
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), text(),
+                          foregroundRole());
 }
 
 } // namespace morvanta

@@ -24,19 +24,11 @@ bool showsAsTyped(const QString &text) {
     return true;
 }
 
-QRectF inDevicePixels(const QRect &area, qreal ratio) {
-    return {area.topLeft() * ratio, area.size() * ratio};
-}
-
 } // namespace
 
 void ShadedLineEdit::setShade(const QColor &colour) {
     if (shaded_ && colour == shade_)
         return;
-    if (!shaded_ && parentWidget()) {
-        // From now on the box paints what lies under it too.
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
     shaded_ = true;
     shade_ = colour;
     // Being edited, the box paints from its palette. (Any other case where it must is rare, and
@@ -46,25 +38,13 @@ void ShadedLineEdit::setShade(const QColor &colour) {
     update();
 }
 
-void ShadedLineEdit::backdropChanged(const QRect &area) {
-    if (!area.intersects(geometry()))
-        return;
-    // The parent repaints the area, this box within it; the box then takes the new pixels.
-    forgetBackdrop();
-}
-
-void ShadedLineEdit::forgetBackdrop() {
-    backdrop_ = QImage();
-    panels_.clear(); // each was drawn over it
-}
-
 bool ShadedLineEdit::paintsQuickly() {
     if (style() != checkedStyle_) {
         checkedStyle_ = style();
         styleSheetStyle_ = style()->inherits("QStyleSheetStyle");
     }
     // Widgets of its own are those beside the text: a clear button, actions.
-    return shaded_ && parentWidget() && !hasFocus() && !hasSelectedText() && echoMode() == Normal &&
+    return shaded_ && !hasFocus() && !hasSelectedText() && echoMode() == Normal &&
            inputMask().isEmpty() && placeholderText().isEmpty() &&
            alignment() == (Qt::AlignLeft | Qt::AlignVCenter) &&
            layoutDirection() == Qt::LeftToRight && !styleSheetStyle_ &&
@@ -76,24 +56,18 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
         QLineEdit::paintEvent(event);
         return;
     }
-    const qreal ratio = devicePixelRatioF();
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const TextPlace place = paintsQuickly() ? textPlace(panel) : TextPlace();
     if (!place.quick) {
-        // Being edited: what lies under it, then the box as it paints itself.
-        if (parentWidget()) {
-            QPainter painter(this);
-            painter.drawImage(event->rect(), backdrop(ratio), inDevicePixels(event->rect(), ratio));
-        }
+        // Being edited: the box as it paints itself, from its palette.
         takeShadeIntoPalette();
         QLineEdit::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    const quint64 key = quint64(shade_.rgb()) << 32 | quint32(int(panel.state));
-    painter.drawImage(event->rect(), panels_.look(key, [&] { return drawPanel(panel, ratio); }),
-                      inDevicePixels(event->rect(), ratio));
+    panel.palette.setColor(QPalette::Base, shade_);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     painter.setClipRect(place.clip);
     painter.setPen(palette().text().color());
     layout_.draw(&painter, place.topLeft, {}, place.clip);
@@ -142,44 +116,6 @@ void ShadedLineEdit::takeShadeIntoPalette() {
     QPalette shaded = palette();
     shaded.setColor(QPalette::Base, shade_);
     setPalette(shaded);
-}
-
-const QImage &ShadedLineEdit::backdrop(qreal pixelRatio) {
-    if (backdrop_.isNull() || backdrop_.devicePixelRatio() != pixelRatio) {
-        QImage image(size() * pixelRatio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(pixelRatio);
-        image.fill(Qt::white);
-        parentWidget()->render(&image, QPoint(), QRegion(geometry()),
-                               QWidget::DrawWindowBackground);
-        backdrop_ = std::move(image);
-        panels_.clear();
-    }
-    return backdrop_;
-}
-
-QImage ShadedLineEdit::drawPanel(const QStyleOptionFrame &panel, qreal pixelRatio) {
-    QImage look = backdrop(pixelRatio).copy();
-    QStyleOptionFrame shaded = panel;
-    shaded.palette.setColor(QPalette::Base, shade_);
-    QPainter painter(&look);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &shaded, &painter, this);
-    return look;
-}
-
-void ShadedLineEdit::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        panels_.clear();
-    QLineEdit::changeEvent(event);
-}
-
-void ShadedLineEdit::resizeEvent(QResizeEvent *event) {
-    forgetBackdrop();
-    QLineEdit::resizeEvent(event);
-}
-
-void ShadedLineEdit::moveEvent(QMoveEvent *event) {
-    forgetBackdrop();
-    QLineEdit::moveEvent(event);
 }
 
 void ShadedLineEdit::focusInEvent(QFocusEvent *event) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "looks.h"
-
 #include <QLineEdit>
 #include <QTextLayout>
 
@@ -11,13 +9,10 @@ namespace morvanta {
 
 // A text box whose base colour changes often (on every frame) while nobody edits in it, like the
 // running time. Once shaded, and as long as it has no focus, no selection and its text fits, it
-// paints without a palette change per colour: its panel, with what lies under the panel's
-// rounded corners, from a look kept per colour, then its text laid out once per text and put
-// where a plain text box puts it. Being edited, it takes the colour into its palette and paints
-// as a plain text box. Either way the pixels are those of a plain text box with that base colour.
-//
-// It paints what lies under it itself (the parent's pixels, kept), so it must hear when they
-// change: backdropChanged.
+// paints without a palette change per colour: the style's panel in that colour, then its text,
+// laid out once per text, where a plain text box puts it. Being edited, it takes the colour into
+// its palette and paints as a plain text box. Either way the pixels are those of a plain text box
+// with that base colour, at any scale, and it keeps nothing per colour.
 class ShadedLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,14 +21,8 @@ public:
     QColor shade() const { return shaded_ ? shade_ : palette().color(QPalette::Base); }
     void setShade(const QColor &colour);
 
-    // What the parent shows in `area` (the parent's coordinates) has changed.
-    void backdropChanged(const QRect &area);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private:
@@ -48,16 +37,11 @@ private:
     TextPlace textPlace(const QStyleOptionFrame &panel);
     void layOutText();
     void takeShadeIntoPalette();
-    void forgetBackdrop();
-    const QImage &backdrop(qreal pixelRatio);
-    QImage drawPanel(const QStyleOptionFrame &panel, qreal pixelRatio);
 
     bool shaded_ = false;
     QColor shade_;
     const QStyle *checkedStyle_ = nullptr;
     bool styleSheetStyle_ = false;
-    QImage backdrop_;
-    Looks panels_;
     // The text laid out as the box lays it out, with what its placing needs.
     QTextLayout layout_;
     QString laidOutText_;

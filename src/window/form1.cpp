@@ -131,8 +131,6 @@ void Form1::buildControls() {
         QLineEdit *box = nullptr;
         if (row.shadedHandle) {
             auto *shaded = new ShadedLineEdit(utf8(row.text), surface);
-            // It may paint what lies under it, so it hears when the drawing there changes.
-            connect(surface, &Canvas::changed, shaded, &ShadedLineEdit::backdropChanged);
             controls_.*row.shadedHandle = shaded;
             box = shaded;
         } else {
