@@ -84,6 +84,8 @@ private slots:
     void drawingSurvivesHidingAndResizing();
     void aDotRepaintsOnlyItsOwnSpot();
     void aNewPixelRatioKeepsTheDotsAndSharpensNewOnes();
+    void slowStrokeIsContinuousAtEveryScale_data();
+    void slowStrokeIsContinuousAtEveryScale();
     void nothingDrawnNeedsNoDrawing();
 };
 
@@ -294,6 +296,49 @@ void DrawingTest::aNewPixelRatioKeepsTheDotsAndSharpensNewOnes() {
     }
     QVERIFY2(inked > 20 && inked < 36, qPrintable(QString::number(inked))); // a disc, not a square
     QCOMPARE(sharp.pixelColor(2 * 110 + 1, 2 * 150 + 1), QColor(255, 0, 0));
+}
+
+void DrawingTest::slowStrokeIsContinuousAtEveryScale_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("width");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        for (const int width : {1, 2, 10})
+            QTest::addRow("width %d at %.2f", width, ratio) << ratio << width;
+    }
+}
+
+// The pointer moved one device pixel at a time, as a slow hand moves it: a line of even
+// thickness, the pen's width at that scale, without a gap or a bead.
+void DrawingTest::slowStrokeIsContinuousAtEveryScale() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, width);
+    Pad pad;
+    Canvas &canvas = pad.canvas();
+    canvas.keepDrawing(canvas.size(), ratio);
+    canvas.setForeColour(0x000000FF);
+    canvas.setPenWidth(width);
+    const int row = int(std::floor(150 * ratio));
+    const int first = int(std::ceil(100 * ratio)), last = int(std::floor(140 * ratio));
+    for (int x = first; x <= last; ++x)
+        canvas.drawPoint(QPointF(x / ratio, row / ratio) * 15);
+    const QImage drawing = canvas.drawing();
+    const int thickness = std::max(int(std::lround(width * ratio)), 1);
+    // Away from the rounded ends every column holds the same unbroken run of ink.
+    for (int x = first + thickness; x <= last - thickness; ++x) {
+        int top = -1, inked = 0;
+        for (int y = row - thickness; y <= row + thickness; ++y) {
+            if (drawing.pixelColor(x, y) == QColor(255, 0, 0)) {
+                top = top < 0 ? y : top;
+                ++inked;
+            }
+        }
+        QVERIFY2(inked == thickness, qPrintable(QStringLiteral("column %1: %2 of %3 pixels inked")
+                                                    .arg(x)
+                                                    .arg(inked)
+                                                    .arg(thickness)));
+        QVERIFY2(drawing.pixelColor(x, top + inked - 1) == QColor(255, 0, 0),
+                 qPrintable(QStringLiteral("column %1 has a gap").arg(x)));
+    }
 }
 
 // The surface shows its background without holding an image of the whole field.

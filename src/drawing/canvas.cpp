@@ -43,17 +43,22 @@ void Canvas::addLine(const QLine &pixels) {
 void Canvas::drawPoint(const QPointF &twips) {
     if (drawing_.isNull())
         keepDrawing(size(), devicePixelRatioF());
-    const QPointF at = twipsToPixels(twips);
+    // Placed and sized in the drawing's own pixels: at a scale such as 1.5 the pointer moves by
+    // device pixels, and a dot a whole number of them across, on each position it passes, keeps a
+    // slow stroke as continuous as at 1.
+    const qreal ratio = drawing_.devicePixelRatio();
+    const QPointF at = twipsToPixels(twips) * ratio;
     const QPoint pointed(int(std::floor(at.x())), int(std::floor(at.y())));
-    const int diameter = std::max<int>(penWidth_, 1);
+    const int diameter = std::max(int(std::lround(std::max<int>(penWidth_, 1) * ratio)), 1);
     // An odd dot is centred on the pixel pointed at, an even one on that pixel's top-left
     // corner: either way it is exactly `diameter` pixels across and covers the pixel pointed at.
     const qreal offset = diameter % 2 ? 0.5 : 0.0;
     const QPointF centre(pointed.x() + offset, pointed.y() + offset);
-    fillDisc(drawing_, centre * drawing_.devicePixelRatio(),
-             diameter * drawing_.devicePixelRatio() / 2, toQColor(foreColour_).rgb());
+    fillDisc(drawing_, centre, diameter / 2.0, toQColor(foreColour_).rgb());
     const int radius = diameter / 2 + 1;
-    update(QRect(pointed - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)));
+    const QRectF touched(QPointF(pointed - QPoint(radius, radius)) / ratio,
+                         QSizeF(2 * radius + 1, 2 * radius + 1) / ratio);
+    update(touched.toAlignedRect());
 }
 
 QImage Canvas::drawing() const {

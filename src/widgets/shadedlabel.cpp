@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLine>
+#include <cmath>
 
 namespace morvanta {
 
@@ -19,6 +21,63 @@ void ShadedLabel::setShade(const QColor &colour) {
     update();
 }
 
+QRect ShadedLabel::textArea() const {
+    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+}
+
+int ShadedLabel::textFlags() const {
+    int flags =
+        int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+bool ShadedLabel::layOutCaption(const QRect &area, const QFont &font) {
+    const QString caption = text();
+    // Laid out here: a plain caption at the top left, in lines as wide as the label. Anything
+    // else is drawn the plain label's way on every frame.
+    const bool plain =
+        isEnabled() && !caption.isEmpty() && alignment() == (Qt::AlignLeft | Qt::AlignTop) &&
+        !caption.contains(QLatin1Char('&')) && !caption.contains(QLatin1Char('\t')) &&
+        !caption.contains(QLatin1Char('\n')) && !caption.isRightToLeft();
+    if (!plain)
+        return false;
+    if (caption == laidOutText_ && font == laidOutFont_ && area == laidOutArea_)
+        return true;
+    laidOutText_ = caption;
+    laidOutFont_ = font;
+    laidOutArea_ = area;
+    layout_.clearLayout();
+    layout_.setText(caption);
+    layout_.setFont(font);
+    layout_.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    if (!wordWrap())
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout_.setTextOption(option);
+    // Line by line as a painter lays out text in a rectangle: each line on a whole pixel, the
+    // font's leading between lines, no more lines than reach the bottom.
+    const qreal lineWidth = wordWrap() ? qMax<qreal>(0, area.width()) : 0x01000000;
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading, width = 0;
+    layout_.beginLayout();
+    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        width = qMax(width, line.naturalTextWidth());
+        if (height >= area.height())
+            break;
+    }
+    layout_.endLayout();
+    laidOutBounds_ = QRectF(area.x(), area.y(), width, height);
+    return true;
+}
+
 void ShadedLabel::paintEvent(QPaintEvent *event) {
     if (!shaded_) {
         QLabel::paintEvent(event);
@@ -30,13 +89,17 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
     painter.fillRect(rect(), shade_);
     QStyleOption option;
     option.initFrom(this);
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    int flags =
-        int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
-    if (wordWrap())
-        flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), text(),
-                          foregroundRole());
+    const QRect area = textArea();
+    if (!layOutCaption(area, painter.font())) {
+        style()->drawItemText(&painter, area, textFlags(), option.palette, isEnabled(), text(),
+                              foregroundRole());
+        return;
+    }
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    if (!QRectF(area).contains(laidOutBounds_))
+        painter.setClipRect(area, Qt::IntersectClip);
+    for (int i = 0; i < layout_.lineCount(); ++i)
+        layout_.lineAt(i).draw(&painter, area.topLeft());
 }
 
 } // namespace morvanta

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 
 namespace morvanta {
 
 // A label whose background colour changes often (on every frame) while its text rarely does.
-// Once shaded, it paints its background from the colour it holds and its text as a plain label
-// does, so a new colour costs no palette change, and it keeps nothing per colour. The pixels are
-// those of a plain label with that background colour, in whatever colour group the window is.
+// Once shaded, it paints its background from the colour it holds and its caption as a plain label
+// does, laid out once per caption, so a new colour costs neither a palette change nor a new
+// layout, and it keeps nothing per colour. The pixels are those of a plain label with that
+// background colour, at any scale and in whatever colour group the window is.
 class ShadedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,8 +22,19 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Where the caption is drawn: the label's text area, and how it is laid out in it.
+    QRect textArea() const;
+    int textFlags() const;
+    // True when the caption is laid out here exactly as a plain label lays it out.
+    bool layOutCaption(const QRect &area, const QFont &font);
+
     bool shaded_ = false;
     QColor shade_;
+    QTextLayout layout_;
+    QString laidOutText_;
+    QFont laidOutFont_;
+    QRect laidOutArea_;
+    QRectF laidOutBounds_;
 };
 
 } // namespace morvanta

@@ -218,6 +218,16 @@ void Form1::clockTick() {
     alarm_->check();
 }
 
+void Form1::keepSizeOnNewScreen() {
+    // A window system that scales each screen by its own factor hands the window over in device
+    // pixels, so on a screen of another scale it would come out half or twice its size (the first
+    // showing included, when the window lands on a screen other than the one it was made for).
+    // It keeps its size in the new screen's own logical pixels instead.
+    const QSize kept = size();
+    QMetaObject::invokeMethod(
+        this, [this, kept] { resize(kept); }, Qt::QueuedConnection);
+}
+
 void Form1::resizeToClientArea() {
     const QSize client = layout::clientAreaInPixels();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
@@ -245,9 +255,14 @@ void Form1::showEvent(QShowEvent *event) {
             star->adjustSize();
         starsSized_ = true;
     }
-    // The window learns from its platform window whether it is on screen.
+    // The window learns from its platform window whether it is on screen, and when it lands
+    // on another screen.
     if (QWindow *platformWindow = windowHandle()) {
         platformWindow->installEventFilter(this);
+        if (!screenWatched_) {
+            connect(platformWindow, &QWindow::screenChanged, this, &Form1::keepSizeOnNewScreen);
+            screenWatched_ = true;
+        }
         setSeen(platformWindow->isExposed());
     }
     QMainWindow::showEvent(event);

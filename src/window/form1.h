@@ -62,6 +62,7 @@ private:
     QLineEdit *textBox(const layout::TextBox &row) const;
     void clockTick();
     void resizeToClientArea();
+    void keepSizeOnNewScreen();
     QVector<Timer *> timers() const;
     void setSeen(bool seen);
     // On screen the display's timers run; out of sight only the alarm's watch does.
@@ -82,6 +83,7 @@ private:
     bool running_ = false;
     bool seen_ = false;
     bool starsSized_ = false;
+    bool screenWatched_ = false;
     QElapsedTimer unseenFor_;
     QTimer alarmWatch_;
 };
