@@ -13,6 +13,10 @@ namespace {
 
 // The room a plain text box leaves beside its text.
 constexpr int kHorizontalMargin = 2;
+// How far in from the edges the style's panel draws anything but its base colour.
+constexpr int kRimWidth = 3;
+// More than one colour cycle (51 steps) has.
+constexpr int kMostRims = 64;
 
 // Characters a plain text box shows as spaces; a text holding any is left to the box itself.
 bool showsAsTyped(const QString &text) {
@@ -67,10 +71,55 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
     }
     QPainter painter(this);
     panel.palette.setColor(QPalette::Base, shade_);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    paintPanel(painter, panel);
     painter.setClipRect(place.clip);
     painter.setPen(palette().text().color());
     layout_.draw(&painter, place.topLeft, {}, place.clip);
+}
+
+void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &panel) {
+    const qreal ratio = devicePixelRatioF();
+    const QRect inside = rect().adjusted(kRimWidth, kRimWidth, -kRimWidth, -kRimWidth);
+    // Kept strips give the plain box's pixels exactly at a scale of 1 (at 2 the style's frame
+    // reaches a device pixel beyond the strips' blend, and between device pixels nothing kept
+    // can be exact): elsewhere the panel is drawn afresh.
+    if (ratio != 1 || inside.isEmpty()) {
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        return;
+    }
+    if (size() != rimSize_ || ratio != rimRatio_ || rims_.size() >= kMostRims) {
+        rims_.clear();
+        rimSize_ = size();
+        rimRatio_ = ratio;
+    }
+    const quint64 key = quint64(shade_.rgba()) << 32 | quint32(int(panel.state));
+    auto kept = rims_.constFind(key);
+    if (kept == rims_.constEnd())
+        kept = rims_.insert(key, drawRim(panel, ratio));
+    painter.fillRect(inside, shade_);
+    painter.drawImage(QPoint(0, 0), kept->top);
+    painter.drawImage(QPoint(0, height() - kRimWidth), kept->bottom);
+    painter.drawImage(QPoint(0, kRimWidth), kept->left);
+    painter.drawImage(QPoint(width() - kRimWidth, kRimWidth), kept->right);
+}
+
+ShadedLineEdit::Rim ShadedLineEdit::drawRim(const QStyleOptionFrame &panel, qreal ratio) const {
+    QImage whole(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(ratio);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    }
+    const auto strip = [&](const QRect &logical) {
+        QImage part = whole.copy(QRect(logical.topLeft() * ratio, logical.size() * ratio));
+        part.setDevicePixelRatio(ratio);
+        return part;
+    };
+    const int w = width(), h = height(), middle = h - 2 * kRimWidth;
+    return {strip({0, 0, w, kRimWidth}), strip({0, h - kRimWidth, w, kRimWidth}),
+            strip({0, kRimWidth, kRimWidth, middle}),
+            strip({w - kRimWidth, kRimWidth, kRimWidth, middle})};
 }
 
 ShadedLineEdit::TextPlace ShadedLineEdit::textPlace(const QStyleOptionFrame &panel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QTextLayout>
 
@@ -12,7 +14,11 @@ namespace morvanta {
 // paints without a palette change per colour: the style's panel in that colour, then its text,
 // laid out once per text, where a plain text box puts it. Being edited, it takes the colour into
 // its palette and paints as a plain text box. Either way the pixels are those of a plain text box
-// with that base colour, at any scale, and it keeps nothing per colour.
+// with that base colour, at any scale.
+//
+// At a scale of 1 the panel's rim (its frame and rounded corners, drawn over whatever lies
+// beneath) is kept per colour, a few kilobytes each, and its inside is filled: drawing the style's
+// rounded frame on every frame would cost more than everything else the box does.
 class ShadedLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -37,6 +43,13 @@ private:
     TextPlace textPlace(const QStyleOptionFrame &panel);
     void layOutText();
     void takeShadeIntoPalette();
+    void paintPanel(QPainter &painter, const QStyleOptionFrame &panel);
+
+    // The rim of the panel in one colour, in strips along its four edges, over transparency.
+    struct Rim {
+        QImage top, bottom, left, right;
+    };
+    Rim drawRim(const QStyleOptionFrame &panel, qreal ratio) const;
 
     bool shaded_ = false;
     QColor shade_;
@@ -51,6 +64,10 @@ private:
     int textWidth_ = 0;
     // Left to right, and shown as typed (no character a box shows as a space).
     bool plainText_ = false;
+    // The rims kept, by colour and state, for one size and scale.
+    QHash<quint64, Rim> rims_;
+    QSize rimSize_;
+    qreal rimRatio_ = 0;
 };
 
 } // namespace morvanta

@@ -1,0 +1,114 @@
+// The real window on screens of other scales: at 2× everywhere, and on a desktop of two monitors
+// whose scales differ (X11, a scale per monitor). Runs on a screen large enough for both.
+#include "xdriver.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace morvanta;
+using namespace morvanta::e2e;
+
+namespace {
+
+// The pen's colour as the boxes hold it when the program starts: red 0, green 255, blue 255.
+const QColor kPenAtStart(0, 255, 255);
+const QColor kPink(255, 192, 255);
+
+// The window's menu bar, in logical pixels, from its size at the first showing.
+int menuBarAt(WId window, int scale) {
+    return geometry(window).height() / scale - kFirstSurface.height();
+}
+
+} // namespace
+
+class Screens : public QObject {
+    Q_OBJECT
+private slots:
+    void atTwiceTheScale();
+    void sizeFollowsTheScaleOfEachMonitor();
+};
+
+// At 2×: the window at twice its size, a slow stroke sharp and continuous, the time running.
+void Screens::atTwiceTheScale() {
+    Program program({QStringLiteral("QT_SCALE_FACTOR=2")});
+    const WId window = program.passWelcome();
+    QVERIFY(window);
+    const int menuBar = menuBarAt(window, 2);
+    QVERIFY2(menuBar > 10 && menuBar < 60, qPrintable(QString::number(menuBar)));
+    QCOMPARE(geometry(window).size(), (kFirstSurface + QSize(0, menuBar)) * 2);
+
+    // A slow stroke, the pointer moved one device pixel at a time (each move on its own, as a
+    // slow hand makes them), on the open surface.
+    const int row = (menuBar + 250) * 2;
+    const int first = 200, last = 320;
+    activate(window);
+    moveMouse(window, {first, row});
+    mouseButton("mousedown", 1);
+    for (int x = first + 1; x <= last; ++x)
+        moveMouse(window, {x, row});
+    mouseButton("mouseup", 1);
+    // The pen is 10 wide: 20 device pixels, every column alike, no pixel half inked.
+    QImage shown;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shown = grab(window), shown.pixelColor(last - 20, row) == kPenAtStart), kDeadlineMs);
+    for (int x = first + 20; x <= last - 20; ++x) {
+        int inked = 0;
+        for (int y = row - 24; y <= row + 24; ++y) {
+            const QColor pixel = shown.pixelColor(x, y);
+            QVERIFY2(pixel == kPenAtStart || pixel == kPink,
+                     qPrintable(QStringLiteral("a blurred pixel at %1,%2").arg(x).arg(y)));
+            inked += pixel == kPenAtStart;
+        }
+        QVERIFY2(inked == 20, qPrintable(QStringLiteral("column %1: %2 pixels").arg(x).arg(inked)));
+    }
+
+    // Enlarged to show the whole field, the time box runs.
+    const QSize whole = (layout::fieldInPixels() + QSize(0, menuBar)) * 2;
+    xdotool({"windowsize", "--sync", QString::number(window), QString::number(whole.width()),
+             QString::number(whole.height())});
+    QTRY_COMPARE_WITH_TIMEOUT(geometry(window).size(), whole, kDeadlineMs);
+    const QRect timeBox = toPixels(layout::row(&Form1Controls::text5).rect);
+    const QRect onScreen(QPoint(timeBox.x(), timeBox.y() + menuBar) * 2, timeBox.size() * 2);
+    const QRect inside = onScreen.adjusted(8, 8, -8, -8);
+    QImage before;
+    QTRY_VERIFY_WITH_TIMEOUT(differingPixels(before = textMask(grab(window), inside),
+                                             QImage(before.size(), QImage::Format_Mono)) > 0,
+                             kDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(differingPixels(textMask(grab(window), inside), before) > 20,
+                             kDeadlineMs);
+    pressKey(window, "alt+F4");
+    QVERIFY(program.endedCleanly());
+}
+
+// Two monitors, the left at 1 and the right at 2: wherever the window shows, first or after a
+// move, it is its size in that monitor's logical pixels.
+void Screens::sizeFollowsTheScaleOfEachMonitor() {
+    for (const QStringList &monitor :
+         {QStringList{"--setmonitor", "LEFT", "1280/340x1024/270+0+0", "none"},
+          QStringList{"--setmonitor", "RIGHT", "2120/560x1600/420+1280+0", "none"}}) {
+        QProcess xrandr;
+        xrandr.start(QStringLiteral("xrandr"), monitor);
+        QVERIFY(xrandr.waitForFinished(kDeadlineMs) && xrandr.exitCode() == 0);
+    }
+    // Started with the pointer on the right-hand monitor.
+    xdotool({"mousemove", "2000", "800"});
+    Program program({QStringLiteral("QT_SCREEN_SCALE_FACTORS=LEFT=1;RIGHT=2")});
+    const WId window = program.passWelcome();
+    QVERIFY(window);
+    const auto scaleAt = [](const QRect &frame) { return frame.center().x() >= 1280 ? 2 : 1; };
+    QRect frame = geometry(window);
+    const int menuBar = menuBarAt(window, scaleAt(frame));
+    QVERIFY2(menuBar > 10 && menuBar < 60, qPrintable(QString::number(menuBar)));
+    const QSize logical = kFirstSurface + QSize(0, menuBar);
+    for (const QPoint to : {QPoint(1500, 100), QPoint(100, 100), QPoint(1600, 300)}) {
+        xdotool({"windowmove", "--sync", QString::number(window), QString::number(to.x()),
+                 QString::number(to.y())});
+        QTRY_VERIFY_WITH_TIMEOUT((frame = geometry(window)).size() == logical * scaleAt(frame),
+                                 kDeadlineMs);
+    }
+    pressKey(window, "alt+F4");
+    QVERIFY(program.endedCleanly());
+}
+
+QTEST_MAIN(Screens)
+#include "e2e_screens.moc"
