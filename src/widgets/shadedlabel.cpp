@@ -74,6 +74,7 @@ bool ShadedLabel::layOutCaption(const QRect &area, const QFont &font) {
             break;
     }
     layout_.endLayout();
+    glyphs_ = layout_.glyphRuns();
     laidOutBounds_ = QRectF(area.x(), area.y(), width, height);
     return true;
 }
@@ -98,8 +99,8 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
     if (!QRectF(area).contains(laidOutBounds_))
         painter.setClipRect(area, Qt::IntersectClip);
-    for (int i = 0; i < layout_.lineCount(); ++i)
-        layout_.lineAt(i).draw(&painter, area.topLeft());
+    for (const QGlyphRun &run : glyphs_)
+        painter.drawGlyphRun(area.topLeft(), run);
 }
 
 } // namespace morvanta

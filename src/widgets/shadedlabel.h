@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QLabel>
+#include <QList>
 #include <QTextLayout>
 
 namespace morvanta {
@@ -31,6 +33,8 @@ private:
     bool shaded_ = false;
     QColor shade_;
     QTextLayout layout_;
+    // The laid-out caption as glyphs at their places: what a frame draws.
+    QList<QGlyphRun> glyphs_;
     QString laidOutText_;
     QFont laidOutFont_;
     QRect laidOutArea_;

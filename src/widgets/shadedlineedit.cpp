@@ -74,7 +74,8 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
     paintPanel(painter, panel);
     painter.setClipRect(place.clip);
     painter.setPen(palette().text().color());
-    layout_.draw(&painter, place.topLeft, {}, place.clip);
+    for (const QGlyphRun &run : glyphs_)
+        painter.drawGlyphRun(place.topLeft, run);
 }
 
 void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &panel) {
@@ -152,6 +153,7 @@ void ShadedLineEdit::layOutText() {
     layout_.beginLayout();
     const QTextLine line = layout_.createLine();
     layout_.endLayout();
+    glyphs_ = layout_.glyphRuns();
     const QFontMetrics metrics = fontMetrics();
     textHeight_ = std::max(metrics.boundingRect(text).height(), metrics.height());
     ascentShift_ = qRound(line.ascent()) - metrics.ascent();

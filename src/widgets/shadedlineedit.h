@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -57,6 +58,8 @@ private:
     bool styleSheetStyle_ = false;
     // The text laid out as the box lays it out, with what its placing needs.
     QTextLayout layout_;
+    // The laid-out text as glyphs at their places: what a frame draws.
+    QList<QGlyphRun> glyphs_;
     QString laidOutText_;
     QFont laidOutFont_;
     int textHeight_ = 0;
