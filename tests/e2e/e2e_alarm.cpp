@@ -67,6 +67,15 @@ struct ArmedForHalfPastSeven {
         clickAt(window, program.onSurface(kSetButton));
         return true;
     }
+    // True when no reminder shows until the program's clock reaches `until`.
+    bool noReminderUntil(QTime until) const {
+        while (clock.now() < until) {
+            if (!visibleWindows(kReminderTitle).isEmpty())
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
     // The text the time box shows, whatever its colour.
     QImage timeShown() const { return textMask(grab(window), timeBox); }
     // The pixels of text in a mask, and the fewest a time such as 07:29:03 has.
@@ -93,11 +102,8 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     QVERIFY(armed.start());
 
     armed.clock.shiftTo(QTime(7, 29, 57));
-    while (armed.clock.now() < QTime(7, 29, 59, 800)) {
-        QVERIFY2(visibleWindows(kReminderTitle).isEmpty(),
-                 qPrintable("a reminder came early, at " + armed.clock.now().toString()));
-        QTest::qWait(50);
-    }
+    QVERIFY2(armed.noReminderUntil(QTime(7, 29, 59, 800)),
+             qPrintable("a reminder came early, at " + armed.clock.now().toString()));
     const WId reminder = waitForWindow(kReminderTitle, 15000);
     const QTime shownAt = armed.clock.now();
     QVERIFY2(reminder, "no reminder in the armed minute");
@@ -121,11 +127,7 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     // Once the minute is over, closing the last one brings no more.
     pressKey(visibleWindows(kReminderTitle).first(), "Return");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    const QTime quietUntil = armed.clock.now().addSecs(1);
-    while (armed.clock.now() < quietUntil) {
-        QVERIFY(visibleWindows(kReminderTitle).isEmpty());
-        QTest::qWait(50);
-    }
+    QVERIFY2(armed.noReminderUntil(armed.clock.now().addSecs(1)), "a reminder after the minute");
 
     // Escape in a reminder quiets the rest of its minute, and the window can be closed.
     armed.program.replaceText(kMinuteBox, "47");
@@ -136,11 +138,8 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     QVERIFY2(nagging, "no reminder at 08:47");
     pressKey(nagging, "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    const QTime quietAfterEscape = armed.clock.now().addMSecs(1500);
-    while (armed.clock.now() < quietAfterEscape) {
-        QVERIFY2(visibleWindows(kReminderTitle).isEmpty(), "a reminder came after Escape");
-        QTest::qWait(50);
-    }
+    QVERIFY2(armed.noReminderUntil(armed.clock.now().addMSecs(1500)),
+             "a reminder came after Escape");
     QVERIFY(armed.clock.now() < QTime(8, 48, 0));
     pressKey(armed.window, "alt+F4");
     QVERIFY(armed.program.endedCleanly());
@@ -198,11 +197,8 @@ void AlarmInRealWindow::reminderStaysInSightWhenTheWindowIsMinimised() {
     // Cancelled: no more this minute, but armed for tomorrow.
     pressKey(reminder, "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    const QTime quietUntil = armed.clock.now().addMSecs(1500);
-    while (armed.clock.now() < quietUntil) {
-        QVERIFY2(visibleWindows(kReminderTitle).isEmpty(), "a reminder came after Escape");
-        QTest::qWait(50);
-    }
+    QVERIFY2(armed.noReminderUntil(armed.clock.now().addMSecs(1500)),
+             "a reminder came after Escape");
     armed.clock.shiftTo(QTime(7, 29, 58), 1);
     const WId tomorrows = waitForWindow(kReminderTitle, 15000);
     QVERIFY2(tomorrows, "no reminder the next day");
