@@ -4,11 +4,15 @@
 #include "drawing/canvas.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
+#include "widgets/textstamp.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QWindow>
 
 using namespace morvanta;
@@ -78,7 +82,13 @@ template <typename Plain, typename Shaded> struct Twins {
         const QRect area = place.adjusted(-3, -3, 3, 3);
         const QRect device =
             QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
-        return surface.screen()->grabWindow(surface.winId()).toImage().copy(device);
+        QPaintDevice *store = surface.backingStore()->paintDevice();
+        if (store->devType() != QInternal::Image)
+            qFatal("the window's backing store is not an image");
+        const QImage &held = *static_cast<QImage *>(store);
+        if (!held.rect().contains(device) || held.devicePixelRatio() != ratio)
+            qFatal("the window's backing store is not at the window's scale");
+        return held.copy(device);
     }
 
     // Dots across every corner of the place, some half under it.
@@ -126,6 +136,9 @@ private slots:
     void textBoxTakesNoPaletteChangePerColour();
     void labelPaintsAsAPlainOne_data();
     void labelPaintsAsAPlainOne();
+    void stampedTextIsThePlainControlsText_data();
+    void stampedTextIsThePlainControlsText();
+    void textOnAGroundThatIsNotPlainIsDrawnGlyphByGlyph();
     void bothFollowTheWindowToAScreenOfAnotherScale();
     void bothFollowAnInactiveWindow();
 };
@@ -158,8 +171,9 @@ void ShadedTest::textBoxPaintsAsAPlainOne_data() {
         << "08:45:07" << Dots::None << false << false << true << true << "1";
     QTest::newRow("disabled") << "08:45:07" << Dots::None << false << false << false << false
                               << "1";
-    // At fractional scales the box starts between device pixels; at 2 each pixel is four.
-    for (const char *scale : {"1.25", "1.5", "1.75", "2"}) {
+    // At fractional scales the box starts between device pixels; at 2 and 3 each pixel is four
+    // and nine.
+    for (const char *scale : {"1.25", "1.5", "1.75", "2", "3"}) {
         QTest::addRow("the running time at %s", scale)
             << "08:45:07" << Dots::None << false << false << true << false << scale;
         QTest::addRow("dots under its corners at %s", scale)
@@ -224,7 +238,7 @@ void ShadedTest::textBoxTakesNoPaletteChangePerColour() {
 void ShadedTest::labelPaintsAsAPlainOne_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("scale");
-    for (const char *scale : {"1", "1.25", "1.5", "1.75", "2"}) {
+    for (const char *scale : {"1", "1.25", "1.5", "1.75", "2", "3"}) {
         QTest::addRow("the date at %s", scale) << "2026年12月13日" << scale;
         QTest::addRow("the weekday at %s", scale) << "星期：星期日" << scale;
         QTest::addRow("no caption at %s", scale) << "" << scale;
@@ -245,6 +259,86 @@ void ShadedTest::labelPaintsAsAPlainOne() {
         giveShade(twins, shade);
         QCOMPARE(twins.seen(twins.shaded), twins.seen(twins.plain));
     }
+}
+
+void ShadedTest::stampedTextIsThePlainControlsText_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("stamps");
+    QTest::newRow("at 1") << "1" << true;
+    QTest::newRow("at 2") << "2" << true;
+    QTest::newRow("at 3") << "3" << true;
+    QTest::newRow("at 1.5, drawn glyph by glyph") << "1.5" << false;
+}
+
+// Once a colour has come round, its text is stamped from what was learnt: pixel for pixel the
+// text a plain control blends, for the same text and for a new one.
+void ShadedTest::stampedTextIsThePlainControlsText() {
+    QFETCH(QString, scale);
+    QFETCH(bool, stamps);
+    Twins<QLabel, ShadedLabel> labels(QStringLiteral("2026年12月13日"), screenAt(scale));
+    asDateLabels(labels);
+    Twins<QLineEdit, ShadedLineEdit> boxes(QStringLiteral("08:45:07"), screenAt(scale));
+    labels.surface.show();
+    boxes.surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&labels.surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.surface));
+    const auto cycle = [&] {
+        for (const QColor &shade : kShades) {
+            giveShade(labels, shade);
+            giveShade(boxes, shade);
+            const QImage label = labels.seen(labels.shaded);
+            const QImage box = boxes.seen(boxes.shaded);
+            QCOMPARE(label, labels.seen(labels.plain));
+            QCOMPARE(box, boxes.seen(boxes.plain));
+        }
+    };
+    cycle();
+    const int labelBefore = labels.shaded->framesStamped();
+    const int boxBefore = boxes.shaded->framesStamped();
+    cycle();
+    QCOMPARE(labels.shaded->framesStamped() - labelBefore, stamps ? int(std::size(kShades)) : 0);
+    QCOMPARE(boxes.shaded->framesStamped() - boxBefore, stamps ? int(std::size(kShades)) : 0);
+    for (const char *time : {"08:45:08", "19:59:59", "08:45:07"}) {
+        boxes.plain->setText(time);
+        boxes.shaded->setText(time);
+        cycle();
+    }
+}
+
+// Text stamped over something that is not one plain colour could not be what blending gives:
+// that is found out while learning, and from then on the glyphs are drawn.
+void ShadedTest::textOnAGroundThatIsNotPlainIsDrawnGlyphByGlyph() {
+    QTextLayout layout(QStringLiteral("08:45:07"), QGuiApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> glyphs = layout.glyphRuns();
+    TextStamp stamp;
+    stamp.setGlyphs(glyphs);
+    const QColor ground(10, 155, 50);
+    // A stripe of another colour under the text.
+    const auto paintGround = [&](QPainter &painter) {
+        painter.fillRect(QRect(0, 0, 120, 30), ground);
+        painter.fillRect(QRect(0, 12, 120, 3), QColor(200, 0, 0));
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        QImage stamped(120, 30, QImage::Format_RGB32);
+        QImage blended(120, 30, QImage::Format_RGB32);
+        {
+            QPainter painter(&stamped);
+            paintGround(painter);
+            stamp.draw(painter, QPoint(4, 6), Qt::black, ground);
+        }
+        {
+            QPainter painter(&blended);
+            paintGround(painter);
+            painter.setPen(Qt::black);
+            for (const QGlyphRun &run : glyphs)
+                painter.drawGlyphRun(QPoint(4, 6), run);
+        }
+        QCOMPARE(stamped, blended);
+    }
+    QCOMPARE(stamp.framesStamped(), 0);
 }
 
 // Moved to a screen of another scale, each paints at the new scale: nothing drawn at the old one

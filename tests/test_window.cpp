@@ -467,9 +467,10 @@ void WindowTest::applicationSettings() {
 }
 
 QTEST_MAIN(WindowTest)
-// The date, weekday and time change colour on every frame; a palette change per frame is what
-// their shading exists to avoid, and any property that quietly sends them down the plain path
-// (a placeholder text, a style sheet) must show here.
+// The date, weekday and time change colour on every frame; a palette change per frame, and
+// blending their text anew once the colours have come round, is what their shading exists to
+// avoid, and any property that quietly sends them down the plain path (a placeholder text, a
+// style sheet, a text colour the stamp cannot prove) must show here.
 void WindowTest::shadedControlsPaintWithoutAPaletteChangePerFrame() {
     testing::StartedWindow w;
     w.form.resize(layout::fieldInPixels() + QSize(0, w.form.menuBar()->sizeHint().height()));
@@ -481,13 +482,18 @@ void WindowTest::shadedControlsPaintWithoutAPaletteChangePerFrame() {
         shaded->installEventFilter(&paletteChanges);
         shaded->installEventFilter(&paints);
     }
-    for (int frame = 0; frame < 5; ++frame) {
+    // One colour cycle is 51 steps; the frames after it are drawn from what the first taught.
+    constexpr int kFrames = 60;
+    for (int frame = 0; frame < kFrames; ++frame) {
         w.clockTick();
         w.dateTick();
         w.form.repaint();
     }
-    QVERIFY2(paints.count >= 15, "the shaded controls were not painted");
+    QVERIFY2(paints.count >= 3 * kFrames, "the shaded controls were not painted");
     QCOMPARE(paletteChanges.count, 0);
+    QCOMPARE(c.label7->framesStamped(), kFrames - 51);
+    QCOMPARE(c.label8->framesStamped(), kFrames - 51);
+    QCOMPARE(c.text5->framesStamped(), kFrames - 51);
 }
 
 void WindowTest::keysOnAFocusedButton_data() {

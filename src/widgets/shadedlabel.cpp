@@ -75,6 +75,7 @@ bool ShadedLabel::layOutCaption(const QRect &area, const QFont &font) {
     }
     layout_.endLayout();
     glyphs_ = layout_.glyphRuns();
+    stamp_.setGlyphs(glyphs_);
     laidOutBounds_ = QRectF(area.x(), area.y(), width, height);
     return true;
 }
@@ -96,9 +97,14 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
                               foregroundRole());
         return;
     }
-    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
     if (!QRectF(area).contains(laidOutBounds_))
         painter.setClipRect(area, Qt::IntersectClip);
+    const QBrush &textBrush = option.palette.brush(foregroundRole());
+    if (textBrush.style() == Qt::SolidPattern) {
+        stamp_.draw(painter, area.topLeft(), textBrush.color(), shade_);
+        return;
+    }
+    painter.setPen(QPen(textBrush, painter.pen().widthF()));
     for (const QGlyphRun &run : glyphs_)
         painter.drawGlyphRun(area.topLeft(), run);
 }

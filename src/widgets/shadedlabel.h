@@ -5,6 +5,8 @@
 #include <QList>
 #include <QTextLayout>
 
+#include "textstamp.h"
+
 namespace morvanta {
 
 // A label whose background colour changes often (on every frame) while its text rarely does.
@@ -19,6 +21,8 @@ public:
 
     QColor shade() const { return shaded_ ? shade_ : palette().color(backgroundRole()); }
     void setShade(const QColor &colour);
+    // Frames whose caption was stamped rather than blended glyph by glyph.
+    int framesStamped() const { return stamp_.framesStamped(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,6 +39,7 @@ private:
     QTextLayout layout_;
     // The laid-out caption as glyphs at their places: what a frame draws.
     QList<QGlyphRun> glyphs_;
+    TextStamp stamp_;
     QString laidOutText_;
     QFont laidOutFont_;
     QRect laidOutArea_;

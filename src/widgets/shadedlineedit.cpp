@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLine>
+#include <cmath>
 
 namespace morvanta {
 
@@ -73,18 +74,15 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
     panel.palette.setColor(QPalette::Base, shade_);
     paintPanel(painter, panel);
     painter.setClipRect(place.clip);
-    painter.setPen(palette().text().color());
-    for (const QGlyphRun &run : glyphs_)
-        painter.drawGlyphRun(place.topLeft, run);
+    stamp_.draw(painter, place.topLeft, palette().text().color(), shade_);
 }
 
 void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &panel) {
     const qreal ratio = devicePixelRatioF();
     const QRect inside = rect().adjusted(kRimWidth, kRimWidth, -kRimWidth, -kRimWidth);
-    // Kept strips give the plain box's pixels exactly at a scale of 1 (at 2 the style's frame
-    // reaches a device pixel beyond the strips' blend, and between device pixels nothing kept
-    // can be exact): elsewhere the panel is drawn afresh.
-    if (ratio != 1 || inside.isEmpty()) {
+    // Kept strips give the plain box's pixels exactly at whole-number scales; between device
+    // pixels nothing kept can be exact, and there the panel is drawn afresh.
+    if (ratio != std::floor(ratio) || inside.isEmpty()) {
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
         return;
     }
@@ -153,7 +151,7 @@ void ShadedLineEdit::layOutText() {
     layout_.beginLayout();
     const QTextLine line = layout_.createLine();
     layout_.endLayout();
-    glyphs_ = layout_.glyphRuns();
+    stamp_.setGlyphs(layout_.glyphRuns());
     const QFontMetrics metrics = fontMetrics();
     textHeight_ = std::max(metrics.boundingRect(text).height(), metrics.height());
     ascentShift_ = qRound(line.ascent()) - metrics.ascent();

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTextLayout>
 
+#include "textstamp.h"
+
 class QStyleOptionFrame;
 
 namespace morvanta {
@@ -17,7 +19,7 @@ namespace morvanta {
 // its palette and paints as a plain text box. Either way the pixels are those of a plain text box
 // with that base colour, at any scale.
 //
-// At a scale of 1 the panel's rim (its frame and rounded corners, drawn over whatever lies
+// At whole-number scales the panel's rim (its frame and rounded corners, drawn over whatever lies
 // beneath) is kept per colour, a few kilobytes each, and its inside is filled: drawing the style's
 // rounded frame on every frame would cost more than everything else the box does.
 class ShadedLineEdit : public QLineEdit {
@@ -27,6 +29,8 @@ public:
 
     QColor shade() const { return shaded_ ? shade_ : palette().color(QPalette::Base); }
     void setShade(const QColor &colour);
+    // Frames whose text was stamped rather than blended glyph by glyph.
+    int framesStamped() const { return stamp_.framesStamped(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -59,7 +63,7 @@ private:
     // The text laid out as the box lays it out, with what its placing needs.
     QTextLayout layout_;
     // The laid-out text as glyphs at their places: what a frame draws.
-    QList<QGlyphRun> glyphs_;
+    TextStamp stamp_;
     QString laidOutText_;
     QFont laidOutFont_;
     int textHeight_ = 0;

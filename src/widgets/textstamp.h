@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QRawFont>
+#include <QVector>
+#include <vector>
+
+class QPainter;
+class QRegion;
+
+namespace morvanta {
+
+// Laid-out text drawn again and again onto a plain colour that changes on every frame, as a
+// shaded control's caption is. Blending each glyph anew is most of what such a frame costs, yet
+// where one glyph covers a pixel its result depends only on how much it covers, the text's colour
+// and the colour beneath. So at whole-number scales the text is kept as a map of its coverage per
+// device pixel, and for each pair of colours the colour each coverage gives is learnt from the
+// painter's own drawing of the text onto the device, in the first frames that pair is met (the
+// few pixels two glyphs share are learnt one by one); after that a frame is a lookup per pixel
+// and a copy. Whatever cannot be proved that way (a scale between whole numbers, text drawn in
+// coloured subpixels, a device that is not a plain image, a colour with transparency, a result
+// found not to follow the map) is drawn glyph by glyph, as before.
+class TextStamp {
+public:
+    // The glyphs to draw, placed relative to the origin draw() is given.
+    void setGlyphs(const QList<QGlyphRun> &glyphs);
+    // Draws the glyphs at origin (logical) in text, onto ground: the plain colour that the painter
+    // has just filled beneath them.
+    void draw(QPainter &painter, const QPoint &origin, const QColor &text, const QColor &ground);
+    // Frames drawn from what was learnt (for tests that must know the cheap way is taken).
+    int framesStamped() const { return framesStamped_; }
+
+private:
+    // What each entry of the map gives for one pair of colours: the 256 coverages of each face,
+    // then the pixels the present glyphs share.
+    struct Colours {
+        QVector<QRgb> of;
+        std::vector<bool> known;
+    };
+
+    void drawGlyphs(QPainter &painter, const QPoint &origin, const QColor &text) const;
+    bool prepareMap(int ratio, QImage::Format format);
+    bool drawMap(const QRect &logical, int ratio);
+    Colours &coloursFor(const QColor &text, const QColor &ground);
+    int coverageEntries() const { return 256 * int(qMax<qsizetype>(1, fonts_.size())); }
+    int entryCount() const { return coverageEntries() + sharedPixels_; }
+    void stamp(QPainter &painter, const QRect &target, const Colours &colours);
+    void learn(Colours &colours, const QImage &device, const QRect &target, const QRegion &painted);
+
+    QList<QGlyphRun> glyphs_;
+    // The faces met so far.
+    QList<QRawFont> fonts_;
+    // Per device pixel, for one scale and pixel format: its face's number × 256 + its coverage
+    // where at most one glyph covers it, else the coverages' entries + its number among the
+    // pixels glyphs share. Where it starts relative to
+    // the origin (logical pixels).
+    QImage map_;
+    QPoint mapOrigin_;
+    int sharedPixels_ = 0;
+    // The entries the map holds, each once.
+    std::vector<int> entries_;
+    int mapRatio_ = 0;
+    QImage::Format mapFormat_ = QImage::Format_Invalid;
+    bool mapReady_ = false;
+    // The frame put together from the map, in the device's pixel format.
+    QImage frame_;
+    // By the pair of colours (text, ground).
+    QHash<quint64, Colours> colours_;
+    // Once a result is found not to follow the coverage, only glyphs are drawn.
+    bool unprovable_ = false;
+    int framesStamped_ = 0;
+};
+
+} // namespace morvanta
