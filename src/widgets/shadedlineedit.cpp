@@ -94,15 +94,12 @@ void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &pane
     const quint64 key = quint64(shade_.rgba()) << 32 | quint32(int(panel.state));
     auto kept = rims_.constFind(key);
     if (kept == rims_.constEnd())
-        kept = rims_.insert(key, drawRim(panel, ratio));
+        kept = rims_.insert(key, drawRim(panel, int(ratio)));
     painter.fillRect(inside, shade_);
-    painter.drawImage(QPoint(0, 0), kept->top);
-    painter.drawImage(QPoint(0, height() - kRimWidth), kept->bottom);
-    painter.drawImage(QPoint(0, kRimWidth), kept->left);
-    painter.drawImage(QPoint(width() - kRimWidth, kRimWidth), kept->right);
+    kept->draw(painter);
 }
 
-ShadedLineEdit::Rim ShadedLineEdit::drawRim(const QStyleOptionFrame &panel, qreal ratio) const {
+PanelRim ShadedLineEdit::drawRim(const QStyleOptionFrame &panel, int ratio) const {
     QImage whole(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     whole.setDevicePixelRatio(ratio);
     whole.fill(Qt::transparent);
@@ -110,15 +107,7 @@ ShadedLineEdit::Rim ShadedLineEdit::drawRim(const QStyleOptionFrame &panel, qrea
         QPainter painter(&whole);
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     }
-    const auto strip = [&](const QRect &logical) {
-        QImage part = whole.copy(QRect(logical.topLeft() * ratio, logical.size() * ratio));
-        part.setDevicePixelRatio(ratio);
-        return part;
-    };
-    const int w = width(), h = height(), middle = h - 2 * kRimWidth;
-    return {strip({0, 0, w, kRimWidth}), strip({0, h - kRimWidth, w, kRimWidth}),
-            strip({0, kRimWidth, kRimWidth, middle}),
-            strip({w - kRimWidth, kRimWidth, kRimWidth, middle})};
+    return PanelRim(whole, kRimWidth, ratio);
 }
 
 ShadedLineEdit::TextPlace ShadedLineEdit::textPlace(const QStyleOptionFrame &panel) {

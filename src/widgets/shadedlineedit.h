@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTextLayout>
 
+#include "panelrim.h"
 #include "textstamp.h"
 
 class QStyleOptionFrame;
@@ -20,8 +21,8 @@ namespace morvanta {
 // with that base colour, at any scale.
 //
 // At whole-number scales the panel's rim (its frame and rounded corners, drawn over whatever lies
-// beneath) is kept per colour, a few kilobytes each, and its inside is filled: drawing the style's
-// rounded frame on every frame would cost more than everything else the box does.
+// beneath) is kept per colour, a few hundred bytes each, and its inside is filled: drawing the
+// style's rounded frame on every frame would cost more than everything else the box does.
 class ShadedLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -50,11 +51,7 @@ private:
     void takeShadeIntoPalette();
     void paintPanel(QPainter &painter, const QStyleOptionFrame &panel);
 
-    // The rim of the panel in one colour, in strips along its four edges, over transparency.
-    struct Rim {
-        QImage top, bottom, left, right;
-    };
-    Rim drawRim(const QStyleOptionFrame &panel, qreal ratio) const;
+    PanelRim drawRim(const QStyleOptionFrame &panel, int ratio) const;
 
     bool shaded_ = false;
     QColor shade_;
@@ -72,7 +69,7 @@ private:
     // Left to right, and shown as typed (no character a box shows as a space).
     bool plainText_ = false;
     // The rims kept, by colour and state, for one size and scale.
-    QHash<quint64, Rim> rims_;
+    QHash<quint64, PanelRim> rims_;
     QSize rimSize_;
     qreal rimRatio_ = 0;
 };

@@ -14,7 +14,9 @@ namespace {
 constexpr int kRoom = 2;
 // More pairs of colours than a colour cycle (51 steps) in two colour groups has.
 constexpr int kMostPairs = 128;
-constexpr int kCoverages = 256;
+// Faces in one text, and entries (sequences of coverages met) kept before starting afresh.
+constexpr int kMostFaces = 254;
+constexpr int kMostEntries = 0xF000;
 
 bool isWhole(qreal value) {
     return value == std::floor(value);
@@ -79,7 +81,7 @@ void TextStamp::draw(QPainter &painter, const QPoint &origin, const QColor &text
     Colours &colours = coloursFor(text, ground);
     const QRect target(toDevice.map(origin + mapOrigin_), map_.size());
     const bool allKnown = std::all_of(entries_.cbegin(), entries_.cend(),
-                                      [&](int entry) { return colours.known[entry]; });
+                                      [&](quint16 entry) { return colours.known[entry]; });
     if (allKnown) {
         stamp(painter, target, colours);
         return;
@@ -98,9 +100,9 @@ TextStamp::Colours &TextStamp::coloursFor(const QColor &text, const QColor &grou
     if (colours_.size() >= kMostPairs)
         colours_.clear();
     Colours &colours = colours_[quint64(text.rgba()) << 32 | ground.rgba()];
-    if (colours.of.isEmpty()) {
-        colours.of.resize(entryCount());
-        colours.known.resize(entryCount());
+    if (colours.of.size() < entryOf_.size()) {
+        colours.of.resize(entryOf_.size());
+        colours.known.resize(size_t(entryOf_.size()), false);
     }
     return colours;
 }
@@ -108,40 +110,43 @@ TextStamp::Colours &TextStamp::coloursFor(const QColor &text, const QColor &grou
 bool TextStamp::prepareMap(int ratio, QImage::Format format) {
     if (mapReady_ && ratio == mapRatio_ && format == mapFormat_)
         return !map_.isNull();
-    if (format != mapFormat_)
+    if (format != mapFormat_ || entryOf_.size() > kMostEntries) {
         colours_.clear();
+        entryOf_.clear();
+        fonts_.clear();
+    }
     mapReady_ = true;
     mapRatio_ = ratio;
     mapFormat_ = format;
     QRectF bounds;
     for (const QGlyphRun &run : glyphs_)
         bounds |= run.boundingRect();
-    const bool drawn =
-        !bounds.isEmpty() &&
-        drawMap(bounds.toAlignedRect().adjusted(-kRoom, -kRoom, kRoom, kRoom), ratio);
-    if (!drawn) {
+    if (bounds.isEmpty() ||
+        !drawMap(bounds.toAlignedRect().adjusted(-kRoom, -kRoom, kRoom, kRoom), ratio)) {
         map_ = QImage();
-        sharedPixels_ = 0;
         entries_.clear();
+        return false;
     }
-    // What was learnt of the pixels that glyphs shared belongs to the old map.
-    for (Colours &colours : colours_) {
-        colours.of.resize(entryCount());
-        colours.known.resize(coverageEntries());
-        colours.known.resize(entryCount(), false);
-    }
-    return drawn;
+    return true;
+}
+
+quint16 TextStamp::entryFor(quint64 layers) {
+    const auto found = entryOf_.constFind(layers);
+    if (found != entryOf_.constEnd())
+        return *found;
+    const auto entry = quint16(entryOf_.size());
+    entryOf_.insert(layers, entry);
+    return entry;
 }
 
 bool TextStamp::drawMap(const QRect &logical, int ratio) {
     // Each glyph drawn on its own over transparency (where no colour correction applies): each
-    // pixel's opacity is how much of it the glyph covers.
+    // pixel's opacity is how much of it the glyph covers. A pixel's entry is the sequence of
+    // (face, coverage) it is blended with, in the order the glyphs are drawn: one or two layers.
     QImage probe(logical.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     probe.setDevicePixelRatio(ratio);
-    QImage map(probe.size(), QImage::Format_Grayscale16);
-    map.fill(0);
-    std::vector<quint8> glyphsOver(size_t(map.width()) * size_t(map.height()));
-    const int lastX = probe.width() - 1, lastY = probe.height() - 1;
+    const int width = probe.width(), height = probe.height();
+    std::vector<quint64> layers(size_t(width) * size_t(height));
     for (const QGlyphRun &run : glyphs_) {
         // Each face's glyphs may be blended their own way (with or without gamma correction).
         qsizetype face = fonts_.indexOf(run.rawFont());
@@ -149,6 +154,8 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
             face = fonts_.size();
             fonts_.append(run.rawFont());
         }
+        if (face >= kMostFaces)
+            return false;
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
@@ -162,59 +169,57 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
                 painter.setPen(Qt::white);
                 painter.drawGlyphRun(QPointF(0, 0), glyph);
             }
-            for (int y = 0; y <= lastY; ++y) {
+            for (int y = 0; y < height; ++y) {
                 const QRgb *from = pixels(probe, y);
-                auto *to = reinterpret_cast<quint16 *>(map.scanLine(y));
-                for (int x = 0; x <= lastX; ++x) {
+                quint64 *pixelLayers = layers.data() + size_t(y) * size_t(width);
+                for (int x = 0; x < width; ++x) {
                     const int coverage = qAlpha(from[x]);
                     if (!coverage)
                         continue;
                     // Coloured: drawn in subpixels, which a coverage cannot hold. At the edge:
-                    // the glyph may reach beyond the map.
+                    // the glyph may reach beyond the map. Under three glyphs: too rare to keep.
                     if (qRed(from[x]) != coverage || qGreen(from[x]) != coverage ||
-                        qBlue(from[x]) != coverage || x == 0 || y == 0 || x == lastX || y == lastY)
+                        qBlue(from[x]) != coverage || x == 0 || y == 0 || x == width - 1 ||
+                        y == height - 1 || pixelLayers[x] > 0xFFFF)
                         return false;
-                    to[x] = quint16(face * kCoverages + coverage);
-                    quint8 &over = glyphsOver[size_t(y) * size_t(map.width()) + size_t(x)];
-                    over = quint8(std::min(over + 1, 2));
+                    pixelLayers[x] =
+                        pixelLayers[x] << 16 | quint64(face + 1) << 8 | quint64(coverage);
                 }
             }
         }
     }
-    // Where glyphs share a pixel the result is not that of one coverage: its own entry.
-    std::vector<bool> used(static_cast<size_t>(coverageEntries()));
-    int shared = 0;
-    for (int y = 0; y <= lastY; ++y) {
+    QImage map(probe.size(), QImage::Format_Grayscale16);
+    entries_.clear();
+    for (int y = 0; y < height; ++y) {
         auto *entry = reinterpret_cast<quint16 *>(map.scanLine(y));
-        for (int x = 0; x <= lastX; ++x) {
-            if (glyphsOver[size_t(y) * size_t(map.width()) + size_t(x)] > 1)
-                entry[x] = quint16(coverageEntries() + shared++);
-            else
+        const quint64 *pixelLayers = layers.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x)
+            entry[x] = entryFor(pixelLayers[x]);
+    }
+    std::vector<bool> used(size_t(entryOf_.size()));
+    for (int y = 0; y < height; ++y) {
+        const auto *entry = reinterpret_cast<const quint16 *>(map.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (!used[entry[x]]) {
                 used[entry[x]] = true;
+                entries_.push_back(entry[x]);
+            }
         }
     }
-    if (entryCount() + shared > 0xFFFF)
-        return false;
     map_ = map;
     mapOrigin_ = logical.topLeft();
-    sharedPixels_ = shared;
-    entries_.clear();
-    for (int coverage = 0; coverage < coverageEntries(); ++coverage) {
-        if (used[size_t(coverage)])
-            entries_.push_back(coverage);
-    }
-    for (int i = 0; i < shared; ++i)
-        entries_.push_back(coverageEntries() + i);
     frame_ = QImage(map_.size(), mapFormat_);
     return true;
 }
 
 void TextStamp::stamp(QPainter &painter, const QRect &target, const Colours &colours) {
-    for (int y = 0; y < map_.height(); ++y) {
+    const QRgb *of = colours.of.constData();
+    const int width = map_.width(), height = map_.height();
+    for (int y = 0; y < height; ++y) {
         const auto *entry = reinterpret_cast<const quint16 *>(map_.constScanLine(y));
         auto *to = reinterpret_cast<QRgb *>(frame_.scanLine(y));
-        for (int x = 0; x < map_.width(); ++x)
-            to[x] = colours.of[entry[x]];
+        for (int x = 0; x < width; ++x)
+            to[x] = of[entry[x]];
     }
     // Copied in device pixels, one to one.
     painter.save();

@@ -15,14 +15,14 @@ namespace morvanta {
 
 // Laid-out text drawn again and again onto a plain colour that changes on every frame, as a
 // shaded control's caption is. Blending each glyph anew is most of what such a frame costs, yet
-// where one glyph covers a pixel its result depends only on how much it covers, the text's colour
-// and the colour beneath. So at whole-number scales the text is kept as a map of its coverage per
-// device pixel, and for each pair of colours the colour each coverage gives is learnt from the
-// painter's own drawing of the text onto the device, in the first frames that pair is met (the
-// few pixels two glyphs share are learnt one by one); after that a frame is a lookup per pixel
-// and a copy. Whatever cannot be proved that way (a scale between whole numbers, text drawn in
-// coloured subpixels, a device that is not a plain image, a colour with transparency, a result
-// found not to follow the map) is drawn glyph by glyph, as before.
+// each pixel's result depends only on how much of it each glyph over it covers (and in which
+// face), the text's colour and the colour beneath. So at whole-number scales the text is kept as
+// a map of those coverages per device pixel, and for each pair of colours the colour each
+// coverage gives is learnt from the painter's own drawing of the text onto the device, in the
+// first frames that pair is met; after that a frame is a lookup per pixel and a copy. Whatever
+// cannot be proved that way (a scale between whole numbers, text drawn in coloured subpixels, a
+// device that is not a plain image, a colour with transparency, a result found not to follow the
+// map) is drawn glyph by glyph, as before.
 class TextStamp {
 public:
     // The glyphs to draw, placed relative to the origin draw() is given.
@@ -34,8 +34,7 @@ public:
     int framesStamped() const { return framesStamped_; }
 
 private:
-    // What each entry of the map gives for one pair of colours: the 256 coverages of each face,
-    // then the pixels the present glyphs share.
+    // What each entry of the map gives for one pair of colours.
     struct Colours {
         QVector<QRgb> of;
         std::vector<bool> known;
@@ -45,23 +44,20 @@ private:
     bool prepareMap(int ratio, QImage::Format format);
     bool drawMap(const QRect &logical, int ratio);
     Colours &coloursFor(const QColor &text, const QColor &ground);
-    int coverageEntries() const { return 256 * int(qMax<qsizetype>(1, fonts_.size())); }
-    int entryCount() const { return coverageEntries() + sharedPixels_; }
+    quint16 entryFor(quint64 layers);
     void stamp(QPainter &painter, const QRect &target, const Colours &colours);
     void learn(Colours &colours, const QImage &device, const QRect &target, const QRegion &painted);
 
     QList<QGlyphRun> glyphs_;
-    // The faces met so far.
+    // The faces met so far, and an entry for each sequence of (face, coverage) a pixel was found
+    // blended with (none: the ground), kept from text to text.
     QList<QRawFont> fonts_;
-    // Per device pixel, for one scale and pixel format: its face's number × 256 + its coverage
-    // where at most one glyph covers it, else the coverages' entries + its number among the
-    // pixels glyphs share. Where it starts relative to
-    // the origin (logical pixels).
+    QHash<quint64, quint16> entryOf_;
+    // Each device pixel's entry, for one scale and pixel format; where it starts relative to the
+    // origin (logical pixels); the entries it holds, each once.
     QImage map_;
     QPoint mapOrigin_;
-    int sharedPixels_ = 0;
-    // The entries the map holds, each once.
-    std::vector<int> entries_;
+    std::vector<quint16> entries_;
     int mapRatio_ = 0;
     QImage::Format mapFormat_ = QImage::Format_Invalid;
     bool mapReady_ = false;
