@@ -1,7 +1,7 @@
 // One frame of the real window, for comparing two builds pixel for pixel (bench/compare-frames).
 // The window runs on the X display with the runtime's test double at a fixed date and time; the
-// date, clock and star timers are made to tick a given number of times, then the window is
-// grabbed as the screen shows it.
+// date, clock and star timers are made to tick a given number of times, the window painting
+// each tick, then it is grabbed as the screen shows it.
 //   frame OUTPUT.png DATE_TICKS STAR_TICKS [stroke]
 // With `stroke`, halfway through the date ticks a stroke is drawn across the time box's top-left
 // corner, partly under the box.
@@ -50,10 +50,13 @@ void strokeAcrossTheTimeBox(morvanta::Form1 &form) {
     QTest::mouseRelease(surface, Qt::LeftButton, {}, corner + QPoint(4, 4));
 }
 
+// Each tick painted, as the running window paints each frame.
 void tick(morvanta::Form1 &form, const char *timer, int times) {
     QObject *source = form.findChild<QObject *>(QLatin1String(timer));
-    for (int i = 0; i < times; ++i)
+    for (int i = 0; i < times; ++i) {
         QMetaObject::invokeMethod(source, "ticked");
+        form.repaint();
+    }
 }
 
 } // namespace

@@ -262,20 +262,27 @@ void ShadedTest::labelPaintsAsAPlainOne() {
 }
 
 void ShadedTest::stampedTextIsThePlainControlsText_data() {
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("scale");
     QTest::addColumn<bool>("stamps");
-    QTest::newRow("at 1") << "1" << true;
-    QTest::newRow("at 2") << "2" << true;
-    QTest::newRow("at 3") << "3" << true;
-    QTest::newRow("at 1.5, drawn glyph by glyph") << "1.5" << false;
+    const QString date = QStringLiteral("2026年12月13日");
+    // More lines than the label holds: the last is cut off at its edge.
+    const QString cutOff = QStringLiteral("星期：星期日 星期：星期日 星期：星期日");
+    QTest::newRow("at 1") << date << "1" << true;
+    QTest::newRow("at 2") << date << "2" << true;
+    QTest::newRow("at 3") << date << "3" << true;
+    QTest::newRow("cut off at 1") << cutOff << "1" << true;
+    QTest::newRow("cut off at 2") << cutOff << "2" << true;
+    QTest::newRow("at 1.5, drawn glyph by glyph") << date << "1.5" << false;
 }
 
 // Once a colour has come round, its text is stamped from what was learnt: pixel for pixel the
 // text a plain control blends, for the same text and for a new one.
 void ShadedTest::stampedTextIsThePlainControlsText() {
+    QFETCH(QString, caption);
     QFETCH(QString, scale);
     QFETCH(bool, stamps);
-    Twins<QLabel, ShadedLabel> labels(QStringLiteral("2026年12月13日"), screenAt(scale));
+    Twins<QLabel, ShadedLabel> labels(caption, screenAt(scale));
     asDateLabels(labels);
     Twins<QLineEdit, ShadedLineEdit> boxes(QStringLiteral("08:45:07"), screenAt(scale));
     labels.surface.show();

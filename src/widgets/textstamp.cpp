@@ -42,6 +42,8 @@ QImage *stampableDevice(QPainter &painter, const QColor &text, const QColor &gro
     if (!device || device->devType() != QInternal::Image)
         return nullptr;
     auto *image = static_cast<QImage *>(device);
+    if (!image->isDetached())
+        return nullptr;
     const QImage::Format format = image->format();
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied
                ? image
@@ -82,12 +84,13 @@ void TextStamp::draw(QPainter &painter, const QPoint &origin, const QColor &text
     const QRect target(toDevice.map(origin + mapOrigin_), map_.size());
     const bool allKnown = std::all_of(entries_.cbegin(), entries_.cend(),
                                       [&](quint16 entry) { return colours.known[entry]; });
+    const QRegion painted = paintedRegion(painter, *device);
     if (allKnown) {
-        stamp(painter, target, colours);
+        stamp(*device, target, painted, colours);
         return;
     }
     drawGlyphs(painter, origin, text);
-    learn(colours, *device, target, paintedRegion(painter, *device));
+    learn(colours, *device, target, painted);
 }
 
 void TextStamp::drawGlyphs(QPainter &painter, const QPoint &origin, const QColor &text) const {
@@ -208,26 +211,48 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
     }
     map_ = map;
     mapOrigin_ = logical.topLeft();
-    frame_ = QImage(map_.size(), mapFormat_);
+    // The stretches of each row that glyphs cover: all a frame writes.
+    const quint16 ground = entryFor(0);
+    spans_.clear();
+    spanEntries_.clear();
+    for (int y = 0; y < height; ++y) {
+        const auto *entry = reinterpret_cast<const quint16 *>(map_.constScanLine(y));
+        for (int x = 0; x < width;) {
+            if (entry[x] == ground) {
+                ++x;
+                continue;
+            }
+            Span span{y, x, 0, int(spanEntries_.size())};
+            for (; x < width && entry[x] != ground; ++x)
+                spanEntries_.push_back(entry[x]);
+            span.length = x - span.x;
+            spans_.push_back(span);
+        }
+    }
     return true;
 }
 
-void TextStamp::stamp(QPainter &painter, const QRect &target, const Colours &colours) {
+void TextStamp::stamp(QImage &device, const QRect &target, const QRegion &painted,
+                      const Colours &colours) {
+    // Written straight into the device: the ground beneath is already there, and only the
+    // pixels the glyphs cover change.
     const QRgb *of = colours.of.constData();
-    const int width = map_.width(), height = map_.height();
-    for (int y = 0; y < height; ++y) {
-        const auto *entry = reinterpret_cast<const quint16 *>(map_.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(frame_.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            to[x] = of[entry[x]];
+    auto *bits = const_cast<uchar *>(device.constBits());
+    const qsizetype stride = device.bytesPerLine();
+    for (const QRect &part : painted &target) {
+        const QRect inMap = part.translated(-target.topLeft());
+        for (const Span &span : spans_) {
+            if (span.y < inMap.top() || span.y > inMap.bottom())
+                continue;
+            const int from = std::max(span.x, inMap.left());
+            const int to = std::min(span.x + span.length, inMap.right() + 1);
+            auto *line =
+                reinterpret_cast<QRgb *>(bits + (target.y() + span.y) * stride) + target.x();
+            const quint16 *entry = spanEntries_.data() + span.first - span.x;
+            for (int x = from; x < to; ++x)
+                line[x] = of[entry[x]];
+        }
     }
-    // Copied in device pixels, one to one.
-    painter.save();
-    painter.setWorldTransform(QTransform::fromScale(1.0 / mapRatio_, 1.0 / mapRatio_), true);
-    const QTransform toDevice = painter.deviceTransform();
-    painter.drawImage(QPoint(target.x() - int(toDevice.dx()), target.y() - int(toDevice.dy())),
-                      frame_);
-    painter.restore();
     ++framesStamped_;
 }
 

@@ -19,7 +19,8 @@ namespace morvanta {
 // face), the text's colour and the colour beneath. So at whole-number scales the text is kept as
 // a map of those coverages per device pixel, and for each pair of colours the colour each
 // coverage gives is learnt from the painter's own drawing of the text onto the device, in the
-// first frames that pair is met; after that a frame is a lookup per pixel and a copy. Whatever
+// first frames that pair is met; after that a frame is a lookup for each pixel the glyphs cover,
+// written straight into the image the painter draws on. Whatever
 // cannot be proved that way (a scale between whole numbers, text drawn in coloured subpixels, a
 // device that is not a plain image, a colour with transparency, a result found not to follow the
 // map) is drawn glyph by glyph, as before.
@@ -45,7 +46,7 @@ private:
     bool drawMap(const QRect &logical, int ratio);
     Colours &coloursFor(const QColor &text, const QColor &ground);
     quint16 entryFor(quint64 layers);
-    void stamp(QPainter &painter, const QRect &target, const Colours &colours);
+    void stamp(QImage &device, const QRect &target, const QRegion &painted, const Colours &colours);
     void learn(Colours &colours, const QImage &device, const QRect &target, const QRegion &painted);
 
     QList<QGlyphRun> glyphs_;
@@ -61,8 +62,12 @@ private:
     int mapRatio_ = 0;
     QImage::Format mapFormat_ = QImage::Format_Invalid;
     bool mapReady_ = false;
-    // The frame put together from the map, in the device's pixel format.
-    QImage frame_;
+    // Where glyphs cover the map: a stretch of a row, and its entries from spanEntries_[first].
+    struct Span {
+        int y, x, length, first;
+    };
+    std::vector<Span> spans_;
+    std::vector<quint16> spanEntries_;
     // By the pair of colours (text, ground).
     QHash<quint64, Colours> colours_;
     // Once a result is found not to follow the coverage, only glyphs are drawn.
