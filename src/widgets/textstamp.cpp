@@ -105,7 +105,7 @@ TextStamp::Colours &TextStamp::coloursFor(const QColor &text, const QColor &grou
     Colours &colours = colours_[quint64(text.rgba()) << 32 | ground.rgba()];
     if (colours.of.size() < entryOf_.size()) {
         colours.of.resize(entryOf_.size());
-        colours.known.resize(size_t(entryOf_.size()), false);
+        colours.known.resize(size_t(entryOf_.size()), 0);
     }
     return colours;
 }
@@ -146,10 +146,14 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
     // Each glyph drawn on its own over transparency (where no colour correction applies): each
     // pixel's opacity is how much of it the glyph covers. A pixel's entry is the sequence of
     // (face, coverage) it is blended with, in the order the glyphs are drawn: one or two layers.
-    QImage probe(logical.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    // (Kept from text to text: the time's text changes every second, its size seldom.)
+    if (probe_.size() != logical.size() * ratio)
+        probe_ = QImage(logical.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage &probe = probe_;
     probe.setDevicePixelRatio(ratio);
     const int width = probe.width(), height = probe.height();
-    std::vector<quint64> layers(size_t(width) * size_t(height));
+    std::vector<quint64> &layers = layers_;
+    layers.assign(size_t(width) * size_t(height), 0);
     for (const QGlyphRun &run : glyphs_) {
         // Each face's glyphs may be blended their own way (with or without gamma correction).
         qsizetype face = fonts_.indexOf(run.rawFont());
@@ -191,7 +195,9 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
             }
         }
     }
-    QImage map(probe.size(), QImage::Format_Grayscale16);
+    if (map_.size() != probe.size())
+        map_ = QImage(probe.size(), QImage::Format_Grayscale16);
+    QImage &map = map_;
     entries_.clear();
     for (int y = 0; y < height; ++y) {
         auto *entry = reinterpret_cast<quint16 *>(map.scanLine(y));
@@ -209,7 +215,6 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
             }
         }
     }
-    map_ = map;
     mapOrigin_ = logical.topLeft();
     // The stretches of each row that glyphs cover: all a frame writes.
     const quint16 ground = entryFor(0);
@@ -239,7 +244,7 @@ void TextStamp::stamp(QImage &device, const QRect &target, const QRegion &painte
     const QRgb *of = colours.of.constData();
     auto *bits = const_cast<uchar *>(device.constBits());
     const qsizetype stride = device.bytesPerLine();
-    for (const QRect &part : painted &target) {
+    for (const QRect &part : painted.intersected(target)) {
         const QRect inMap = part.translated(-target.topLeft());
         for (const Span &span : spans_) {
             if (span.y < inMap.top() || span.y > inMap.bottom())
@@ -258,17 +263,19 @@ void TextStamp::stamp(QImage &device, const QRect &target, const QRegion &painte
 
 void TextStamp::learn(Colours &colours, const QImage &device, const QRect &target,
                       const QRegion &painted) {
-    for (const QRect &part : painted &target) {
+    QRgb *of = colours.of.data();
+    quint8 *known = colours.known.data();
+    for (const QRect &part : painted.intersected(target)) {
         for (int y = part.top(); y <= part.bottom(); ++y) {
             const QRgb *drawn = pixels(device, y);
             const auto *entries =
-                reinterpret_cast<const quint16 *>(map_.constScanLine(y - target.y()));
+                reinterpret_cast<const quint16 *>(map_.constScanLine(y - target.y())) - target.x();
             for (int x = part.left(); x <= part.right(); ++x) {
-                const int entry = entries[x - target.x()];
-                if (!colours.known[entry]) {
-                    colours.known[entry] = true;
-                    colours.of[entry] = drawn[x];
-                } else if (colours.of[entry] != drawn[x]) {
+                const quint16 entry = entries[x];
+                if (!known[entry]) {
+                    known[entry] = 1;
+                    of[entry] = drawn[x];
+                } else if (of[entry] != drawn[x]) {
                     // Not what the map says (coloured subpixels, a ground that is not plain):
                     // nothing learnt can be trusted.
                     unprovable_ = true;

@@ -38,7 +38,7 @@ private:
     // What each entry of the map gives for one pair of colours.
     struct Colours {
         QVector<QRgb> of;
-        std::vector<bool> known;
+        std::vector<quint8> known;
     };
 
     void drawGlyphs(QPainter &painter, const QPoint &origin, const QColor &text) const;
@@ -68,6 +68,9 @@ private:
     };
     std::vector<Span> spans_;
     std::vector<quint16> spanEntries_;
+    // Drawing room for the map, kept from text to text.
+    QImage probe_;
+    std::vector<quint64> layers_;
     // By the pair of colours (text, ground).
     QHash<quint64, Colours> colours_;
     // Once a result is found not to follow the coverage, only glyphs are drawn.
