@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 class QPainter;
 
@@ -20,16 +21,21 @@ public:
     void draw(QPainter &painter) const;
 
 private:
+    // Where an edge goes (device pixels) and where its pieces are in pieces_.
     struct Edge {
-        QPoint at; // device pixels
-        QImage head, line, tail;
+        QPoint at;
+        QRect head, line, tail;
         int repeats = 0;
         bool across = true; // along the top or bottom (else down a side)
     };
-    static Edge edgeOf(const QImage &strip, const QPoint &at, bool across);
-    static void drawEdge(QPainter &painter, const Edge &edge);
+    struct Pieces {
+        QImage head, line, tail;
+    };
+    static Pieces edgeOf(const QImage &strip, const QPoint &at, bool across, Edge &edge);
+    void drawEdge(QPainter &painter, const Edge &edge) const;
 
     Edge edges_[4];
+    QImage pieces_;
     int ratio_ = 1;
 };
 

@@ -133,7 +133,7 @@ bool TextStamp::prepareMap(int ratio, QImage::Format format) {
     return true;
 }
 
-quint16 TextStamp::entryFor(quint64 layers) {
+quint16 TextStamp::entryFor(quint32 layers) {
     const auto found = entryOf_.constFind(layers);
     if (found != entryOf_.constEnd())
         return *found;
@@ -146,14 +146,10 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
     // Each glyph drawn on its own over transparency (where no colour correction applies): each
     // pixel's opacity is how much of it the glyph covers. A pixel's entry is the sequence of
     // (face, coverage) it is blended with, in the order the glyphs are drawn: one or two layers.
-    // (Kept from text to text: the time's text changes every second, its size seldom.)
-    if (probe_.size() != logical.size() * ratio)
-        probe_ = QImage(logical.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    QImage &probe = probe_;
+    QImage probe(logical.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     probe.setDevicePixelRatio(ratio);
     const int width = probe.width(), height = probe.height();
-    std::vector<quint64> &layers = layers_;
-    layers.assign(size_t(width) * size_t(height), 0);
+    std::vector<quint32> layers(size_t(width) * size_t(height));
     for (const QGlyphRun &run : glyphs_) {
         // Each face's glyphs may be blended their own way (with or without gamma correction).
         qsizetype face = fonts_.indexOf(run.rawFont());
@@ -178,7 +174,7 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
             }
             for (int y = 0; y < height; ++y) {
                 const QRgb *from = pixels(probe, y);
-                quint64 *pixelLayers = layers.data() + size_t(y) * size_t(width);
+                quint32 *pixelLayers = layers.data() + size_t(y) * size_t(width);
                 for (int x = 0; x < width; ++x) {
                     const int coverage = qAlpha(from[x]);
                     if (!coverage)
@@ -190,7 +186,7 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
                         y == height - 1 || pixelLayers[x] > 0xFFFF)
                         return false;
                     pixelLayers[x] =
-                        pixelLayers[x] << 16 | quint64(face + 1) << 8 | quint64(coverage);
+                        pixelLayers[x] << 16 | quint32(face + 1) << 8 | quint32(coverage);
                 }
             }
         }
@@ -201,7 +197,7 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
     entries_.clear();
     for (int y = 0; y < height; ++y) {
         auto *entry = reinterpret_cast<quint16 *>(map.scanLine(y));
-        const quint64 *pixelLayers = layers.data() + size_t(y) * size_t(width);
+        const quint32 *pixelLayers = layers.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x)
             entry[x] = entryFor(pixelLayers[x]);
     }

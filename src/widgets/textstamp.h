@@ -45,7 +45,7 @@ private:
     bool prepareMap(int ratio, QImage::Format format);
     bool drawMap(const QRect &logical, int ratio);
     Colours &coloursFor(const QColor &text, const QColor &ground);
-    quint16 entryFor(quint64 layers);
+    quint16 entryFor(quint32 layers);
     void stamp(QImage &device, const QRect &target, const QRegion &painted, const Colours &colours);
     void learn(Colours &colours, const QImage &device, const QRect &target, const QRegion &painted);
 
@@ -53,7 +53,7 @@ private:
     // The faces met so far, and an entry for each sequence of (face, coverage) a pixel was found
     // blended with (none: the ground), kept from text to text.
     QList<QRawFont> fonts_;
-    QHash<quint64, quint16> entryOf_;
+    QHash<quint32, quint16> entryOf_;
     // Each device pixel's entry, for one scale and pixel format; where it starts relative to the
     // origin (logical pixels); the entries it holds, each once.
     QImage map_;
@@ -68,9 +68,6 @@ private:
     };
     std::vector<Span> spans_;
     std::vector<quint16> spanEntries_;
-    // Drawing room for the map, kept from text to text.
-    QImage probe_;
-    std::vector<quint64> layers_;
     // By the pair of colours (text, ground).
     QHash<quint64, Colours> colours_;
     // Once a result is found not to follow the coverage, only glyphs are drawn.
