@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <dlfcn.h>
 
 using namespace morvanta;
 
@@ -47,6 +48,7 @@ private slots:
     void settingTheShownValueChangesNothing();
     void backColourOfLabelsAndTextBoxes();
     void realClockFormat();
+    void soundLibraryLoadsAtTheFirstBell();
 };
 
 void RuntimeTest::boxStyles_data() {
@@ -271,6 +273,21 @@ void RuntimeTest::realClockFormat() {
     QVERIFY2(QTime::fromString(time, QStringLiteral("HH:mm:ss")).isValid(), qPrintable(time));
     QCOMPARE(time.size(), 8);
     QVERIFY(runtime.rtcGetDateVar().isValid());
+}
+
+// A run that never rings keeps the sound library and its decoders out of memory.
+void RuntimeTest::soundLibraryLoadsAtTheFirstBell() {
+    const auto loaded = [] {
+        void *library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (library)
+            dlclose(library);
+        return library != nullptr;
+    };
+    QVERIFY(!loaded());
+    QtRuntime runtime;
+    QVERIFY(!loaded());
+    runtime.rtcBeep();
+    QVERIFY(loaded());
 }
 
 QTEST_MAIN(RuntimeTest)

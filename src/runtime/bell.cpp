@@ -3,8 +3,9 @@
 #include "product/product.h"
 
 #include <QApplication>
-#include <canberra.h>
+#include <canberra.h> // its types and names; the library itself is opened at the first bell
 #include <dlfcn.h>
+#include <memory>
 
 namespace morvanta {
 
@@ -27,11 +28,35 @@ void silenceAlsaErrors() {
 
 } // namespace
 
+// The sound library and the four calls the bell makes, opened at the first bell: a run that never
+// rings keeps neither it nor its decoders in memory.
+struct Bell::Sound {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+
+    static std::unique_ptr<Sound> open() {
+        void *library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        auto sound = std::make_unique<Sound>();
+        sound->create = reinterpret_cast<decltype(create)>(dlsym(library, "ca_context_create"));
+        sound->changeProps =
+            reinterpret_cast<decltype(changeProps)>(dlsym(library, "ca_context_change_props"));
+        sound->play = reinterpret_cast<decltype(play)>(dlsym(library, "ca_context_play"));
+        sound->destroy = reinterpret_cast<decltype(destroy)>(dlsym(library, "ca_context_destroy"));
+        if (!sound->create || !sound->changeProps || !sound->play || !sound->destroy)
+            return nullptr;
+        return sound;
+    }
+};
+
 Bell::Bell() = default;
 
 Bell::~Bell() {
     if (context_)
-        ca_context_destroy(context_);
+        sound_->destroy(context_);
 }
 
 void Bell::ring() {
@@ -41,16 +66,22 @@ void Bell::ring() {
 
 bool Bell::playThemeBell() {
     if (!context_) {
+        if (!opened_) {
+            opened_ = true;
+            sound_ = Sound::open();
+        }
+        if (!sound_)
+            return false;
         silenceAlsaErrors();
-        if (ca_context_create(&context_) != CA_SUCCESS) {
+        if (sound_->create(&context_) != CA_SUCCESS) {
             context_ = nullptr;
             return false;
         }
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, product::kName,
-                                CA_PROP_APPLICATION_ID, product::kAppId, nullptr);
+        sound_->changeProps(context_, CA_PROP_APPLICATION_NAME, product::kName,
+                            CA_PROP_APPLICATION_ID, product::kAppId, nullptr);
     }
-    return ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                           "Alarm", nullptr) == CA_SUCCESS;
+    return sound_->play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Alarm",
+                        nullptr) == CA_SUCCESS;
 }
 
 } // namespace morvanta
