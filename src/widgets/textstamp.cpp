@@ -198,8 +198,12 @@ bool TextStamp::drawMap(const QRect &logical, int ratio) {
     for (int y = 0; y < height; ++y) {
         auto *entry = reinterpret_cast<quint16 *>(map.scanLine(y));
         const quint32 *pixelLayers = layers.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
+            // Entries are numbered in 16 bits (the next map starts them afresh).
+            if (entryOf_.size() > 0xFFFF)
+                return false;
             entry[x] = entryFor(pixelLayers[x]);
+        }
     }
     std::vector<bool> used(size_t(entryOf_.size()));
     for (int y = 0; y < height; ++y) {
