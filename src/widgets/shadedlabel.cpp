@@ -74,8 +74,7 @@ bool ShadedLabel::layOutCaption(const QRect &area, const QFont &font) {
             break;
     }
     layout_.endLayout();
-    glyphs_ = layout_.glyphRuns();
-    stamp_.setGlyphs(glyphs_);
+    stamp_.setGlyphs(layout_.glyphRuns());
     laidOutBounds_ = QRectF(area.x(), area.y(), width, height);
     return true;
 }
@@ -105,7 +104,7 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
         return;
     }
     painter.setPen(QPen(textBrush, painter.pen().widthF()));
-    for (const QGlyphRun &run : glyphs_)
+    for (const QGlyphRun &run : stamp_.glyphs())
         painter.drawGlyphRun(area.topLeft(), run);
 }
 

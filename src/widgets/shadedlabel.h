@@ -38,7 +38,6 @@ private:
     QColor shade_;
     QTextLayout layout_;
     // The laid-out caption as glyphs at their places: what a frame draws.
-    QList<QGlyphRun> glyphs_;
     TextStamp stamp_;
     QString laidOutText_;
     QFont laidOutFont_;

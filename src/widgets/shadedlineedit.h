@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QGlyphRun>
 #include <QHash>
-#include <QImage>
 #include <QLineEdit>
 #include <QTextLayout>
 

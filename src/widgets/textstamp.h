@@ -28,6 +28,7 @@ class TextStamp {
 public:
     // The glyphs to draw, placed relative to the origin draw() is given.
     void setGlyphs(const QList<QGlyphRun> &glyphs);
+    const QList<QGlyphRun> &glyphs() const { return glyphs_; }
     // Draws the glyphs at origin (logical) in text, onto ground: the plain colour that the painter
     // has just filled beneath them.
     void draw(QPainter &painter, const QPoint &origin, const QColor &text, const QColor &ground);
