@@ -32,6 +32,74 @@ template <typename Shaded> QColor background(const Shaded *control) {
     return control->shade();
 }
 
+// Runs a script of clock events on the started window and records the clock's time at each
+// reminder's opening. A time is HH:MM:SS on the window's first day, or "HH:MM:SS+N" N days later.
+//   "arm 7 30"                  the hour and minute typed into their boxes, then 定时
+//   "stop"                      停止
+//   "clock 07:29:50"            the clock set, no tick
+//   "tick 07:29:55"             the clock set, then one clock tick
+//   "ticks 07:29:58 07:30:01"   a tick each second from the first time to the last
+//   "readings 23:59:59 00:00:00+1"  the clock set to the first, its next readings, whatever
+//                               reads them, these; then a tick
+//   "answer cancel"             the next reminder is answered Cancel; the others OK
+//   "open until 07:45:00"       while the next reminder is open, the clock moves on to this
+//                               time and ticks behind the box
+struct AlarmScript : Window {
+    QDate firstDay = runtime.now.date();
+    QStringList opened;
+    QString openUntil;
+
+    AlarmScript() {
+        runtime.whileBoxOpen = [this](const FakeRuntime::Box &) {
+            opened.append(token(runtime.now));
+            if (!openUntil.isEmpty()) {
+                runtime.now = at(std::exchange(openUntil, {}));
+                clockTick();
+            }
+        };
+    }
+    QDateTime at(const QString &time) const {
+        const QStringList parts = time.split(u'+');
+        const int days = parts.size() > 1 ? parts[1].toInt() : 0;
+        return QDateTime(firstDay.addDays(days), QTime::fromString(parts[0], "HH:mm:ss"));
+    }
+    QString token(const QDateTime &when) const {
+        const qint64 days = firstDay.daysTo(when.date());
+        const QString time = when.time().toString("HH:mm:ss");
+        return days ? time + u'+' + QString::number(days) : time;
+    }
+    void run(const QString &event) {
+        const QStringList words = event.split(u' ');
+        const QString &verb = words[0];
+        if (verb == "arm") {
+            setAlarm(words[1], words[2]);
+        } else if (verb == "stop") {
+            click(controls().command3);
+        } else if (verb == "clock") {
+            runtime.now = at(words[1]);
+        } else if (verb == "tick") {
+            runtime.now = at(words[1]);
+            clockTick();
+        } else if (verb == "ticks") {
+            for (QDateTime t = at(words[1]); t <= at(words[2]); t = t.addSecs(1)) {
+                runtime.now = t;
+                clockTick();
+            }
+        } else if (verb == "readings") {
+            runtime.now = at(words[1]);
+            for (const QString &time : words.mid(1))
+                runtime.upcomingReadings.append(at(time));
+            clockTick();
+        } else if (verb == "answer") {
+            runtime.answers.append(words[1] == "cancel" ? kAnswerCancel : kAnswerOk);
+        } else if (verb == "open") {
+            openUntil = words[2];
+        } else {
+            QFAIL(qPrintable("unknown event " + event));
+        }
+    }
+};
+
 } // namespace
 
 class ClockTest : public QObject {
@@ -65,6 +133,10 @@ private slots:
     void firstShowingAfterStartIsCurrent();
     void alarmCheckTakesItsOwnReadingOfTheClock_data();
     void alarmCheckTakesItsOwnReadingOfTheClock();
+    void clockEvents_data();
+    void clockEvents();
+    void outOfSightColoursCatchUp_data();
+    void outOfSightColoursCatchUp();
 };
 
 void ClockTest::labelsShowTheirDesignCaptionsBeforeTheFirstDateTick() {
@@ -139,7 +211,8 @@ void ClockTest::dateAndWeekday() {
 
 void ClockTest::eachLabelReadsItsOwnDateAcrossMidnight() {
     Window w;
-    w.runtime.upcomingDates = {QDate(2026, 12, 12), QDate(2026, 12, 13)};
+    w.runtime.upcomingReadings = {QDateTime(QDate(2026, 12, 12), QTime(23, 59, 59)),
+                                  QDateTime(QDate(2026, 12, 13), QTime(0, 0, 0))};
     w.dateTick();
     QCOMPARE(w.date()->text(), QStringLiteral("2026年12月12日"));
     QCOMPARE(w.weekday()->text(), QStringLiteral("星期：星期日"));
@@ -219,6 +292,12 @@ void ClockTest::alarmMatches_data() {
     QTest::newRow("full-width digits, as an input method types them") << "１５"
                                                                       << "３０"
                                                                       << "15:30:00" << true;
+    QTest::newRow("full-width ０９ and ５９") << "０９"
+                                              << "５９"
+                                              << "09:59:00" << true;
+    QTest::newRow("full-width １９ and ０９") << "１９"
+                                              << "０９"
+                                              << "19:09:30" << true;
     QTest::newRow("a time in the hour box never matches") << "7:05"
                                                           << ""
                                                           << "07:05:00" << false;
@@ -419,14 +498,17 @@ void ClockTest::outOfSightTheAlarmFiresAtItsMinute() {
     QCOMPARE(w.form.alarmWatch().interval(), 6);
     // The clock reaches the minute as the watch comes due.
     w.runtime.now.setTime(QTime(7, 30, 0, 1));
-    int remindersSeen = 0;
+    int remindersSeen = 0, waitBeforeSecond = 0;
     w.runtime.whileBoxOpen = [&](const FakeRuntime::Box &) {
-        // The next reminder comes within a frame of this one closing, as on screen.
-        if (++remindersSeen == 2)
+        if (++remindersSeen == 2) {
+            waitBeforeSecond = w.form.alarmWatch().interval();
             w.runtime.answers = {kAnswerCancel};
+        }
     };
     QTRY_COMPARE(w.runtime.boxes.size(), 2);
     QCOMPARE(w.runtime.beeps, 2);
+    // After OK the next reminder came within a frame of the first closing, as on screen.
+    QCOMPARE(waitBeforeSecond, kTimerGranularityMs);
     // Cancel quieted the minute: the watch's next check found nothing to remind of, so it waits
     // for the next minute again, and no third box came.
     QTRY_VERIFY(w.form.alarmWatch().interval() > kTimerGranularityMs);
@@ -519,11 +601,147 @@ void ClockTest::alarmCheckTakesItsOwnReadingOfTheClock() {
     QFETCH(int, reminders);
     Window w;
     w.setAlarm("7", "30");
-    w.runtime.upcomingTimes = {written, checked};
+    const QDate today = w.runtime.now.date();
+    w.runtime.upcomingReadings = {QDateTime(today, QTime::fromString(written, "HH:mm:ss")),
+                                  QDateTime(today, QTime::fromString(checked, "HH:mm:ss"))};
     w.clockTick();
-    QVERIFY(w.runtime.upcomingTimes.isEmpty());
+    QVERIFY(w.runtime.upcomingReadings.isEmpty());
     QCOMPARE(w.form.controls().text5->text(), written);
     QCOMPARE(w.runtime.boxes.size(), reminders);
+}
+
+void ClockTest::clockEvents_data() {
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("reminders");
+    using L = QStringList;
+
+    QTest::newRow("ticks every second across the minute, Cancel at the first")
+        << L{"arm 7 30", "answer cancel", "ticks 07:29:58 07:31:01"} << L{"07:30:00"};
+    QTest::newRow("ticks across the minute, OK each time")
+        << L{"arm 7 30", "ticks 07:29:59 07:30:01", "tick 07:30:59", "tick 07:31:00"}
+        << L{"07:30:00", "07:30:01", "07:30:59"};
+
+    QTest::newRow("stopped over the minute, woken a minute later: rings once, at once")
+        << L{"arm 7 30", "tick 07:29:55", "tick 07:31:05", "ticks 07:31:06 07:31:08"}
+        << L{"07:31:05"};
+    QTest::newRow("woken at the end of the late hour")
+        << L{"arm 7 30", "tick 07:29:55", "tick 08:29:59"} << L{"08:29:59"};
+    QTest::newRow("woken after the late hour: that day is passed over")
+        << L{"arm 7 30", "tick 07:29:55", "tick 08:30:00", "tick 09:00:00"} << L{};
+    QTest::newRow("woken a day later: yesterday's alarm does not ring, today's does")
+        << L{"arm 7 30", "tick 07:29:55", "tick 07:29:00+1", "tick 07:30:00+1"} << L{"07:30:00+1"};
+    QTest::newRow("woken late, OK: no nagging for a minute gone")
+        << L{"arm 7 30",      "tick 07:29:55", "answer ok",
+             "tick 07:31:05", "tick 07:31:05", "tick 07:31:30"}
+        << L{"07:31:05"};
+
+    QTest::newRow("clock stepped forward over the minute")
+        << L{"arm 7 30", "ticks 07:29:53 07:29:55", "ticks 07:31:10 07:31:12"} << L{"07:31:10"};
+    QTest::newRow("clock stepped forward over several armed days: the latest only")
+        << L{"arm 7 30", "tick 07:29:55", "tick 07:31:10+3"} << L{"07:31:10+3"};
+    QTest::newRow("clock stepped back before the minute: it comes again")
+        << L{"arm 7 30",      "tick 07:30:10", "tick 07:30:40",
+             "tick 07:29:00", "tick 07:29:59", "tick 07:30:00"}
+        << L{"07:30:10", "07:30:40", "07:30:00"};
+    QTest::newRow("cancelled, then stepped back before the minute: it comes again")
+        << L{"arm 7 30",      "answer cancel", "tick 07:30:10",
+             "tick 07:30:40", "tick 07:29:00", "tick 07:30:00"}
+        << L{"07:30:10", "07:30:00"};
+    QTest::newRow("stepped back within a cancelled minute: still quiet")
+        << L{"arm 7 30", "answer cancel", "tick 07:30:40", "tick 07:30:10"} << L{"07:30:40"};
+    QTest::newRow("stepped forward after the minute rang: nothing more")
+        << L{"arm 7 30", "tick 07:30:10", "tick 07:30:20", "tick 07:32:00", "tick 07:33:00"}
+        << L{"07:30:10", "07:30:20"};
+    QTest::newRow("stepped forward after the minute was cancelled: nothing more")
+        << L{"arm 7 30", "answer cancel", "tick 07:30:10", "tick 07:30:20", "tick 07:32:00"}
+        << L{"07:30:10"};
+
+    QTest::newRow("a gap across midnight, alarm at midnight")
+        << L{"arm 0 0", "tick 23:59:30", "tick 00:01:10+1", "tick 00:01:11+1"} << L{"00:01:10+1"};
+    QTest::newRow("a gap across midnight, alarm in the day's last minute")
+        << L{"arm 23 59", "tick 23:58:50", "tick 00:00:30+1"} << L{"00:00:30+1"};
+
+    QTest::newRow("armed after the minute had passed")
+        << L{"tick 07:31:00", "clock 07:31:05", "arm 7 30", "ticks 07:31:06 07:31:08"} << L{};
+    QTest::newRow("armed, then a sleep from before the minute")
+        << L{"tick 07:29:00", "clock 07:29:50", "arm 7 30", "tick 07:31:05"} << L{"07:31:05"};
+    QTest::newRow("armed after a sleep, before any tick")
+        << L{"tick 07:29:55", "clock 07:31:05", "arm 7 30", "tick 07:31:06"} << L{};
+    QTest::newRow("stopped, then a sleep over the minute")
+        << L{"arm 7 30", "tick 07:29:55", "stop", "tick 07:31:05"} << L{};
+    QTest::newRow("hour 24 never rings, even late")
+        << L{"arm 24 0", "tick 23:59:00", "tick 00:30:00+1"} << L{};
+
+    QTest::newRow("Cancel at 23:59:59, the box closing at 00:00:05: the next day rings")
+        << L{"arm 23 59",     "answer cancel",   "open until 00:00:05+1",
+             "tick 23:59:59", "tick 00:00:06+1", "tick 23:59:00+1"}
+        << L{"23:59:59", "23:59:00+1"};
+    QTest::newRow("Cancel when the clock's readings straddle midnight: the next day rings")
+        << L{"arm 23 59", "answer cancel", "readings 23:59:59 23:59:59 00:00:00+1",
+             "tick 00:00:01+1", "tick 23:59:00+1"}
+        << L{"23:59:59", "23:59:00+1"};
+
+    QTest::newRow("a reminder open while the machine sleeps: no second one for its minute")
+        << L{"arm 7 30", "open until 07:45:00", "tick 07:30:00", "tick 07:45:01"} << L{"07:30:00"};
+    QTest::newRow("a reminder open over the next day's minute: that one rings late")
+        << L{"arm 7 30", "open until 07:35:00+1", "tick 07:30:00", "tick 07:35:01+1"}
+        << L{"07:30:00", "07:35:01+1"};
+}
+
+// What rings as the clock runs, jumps or stands still: each reminder opens where the user can
+// see it and is followed by one beep.
+void ClockTest::clockEvents() {
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, reminders);
+    AlarmScript w;
+    for (const QString &event : events)
+        w.run(event);
+    QCOMPARE(w.opened, reminders);
+    QCOMPARE(w.runtime.beeps, int(reminders.size()));
+    QStringList expectedEvents;
+    for (int i = 0; i < reminders.size(); ++i)
+        expectedEvents << "box:" + kReminderTitle << "closed:" + kReminderTitle << "beep";
+    QCOMPARE(w.runtime.events, expectedEvents);
+}
+
+void ClockTest::outOfSightColoursCatchUp_data() {
+    QTest::addColumn<int>("unseenMsecs");
+    QTest::addColumn<int>("wallClockSeconds");
+    QTest::addColumn<int>("red");
+    // From a red part of 10, one date tick each 16 ms unseen, and the showing's own step.
+    QTest::newRow("shown again at once") << 0 << 0 << 20;
+    QTest::newRow("15 ms: no tick missed") << 15 << 0 << 20;
+    QTest::newRow("48 ms: three ticks") << 48 << 0 << 40;
+    QTest::newRow("800 ms: 50 ticks") << 800 << 1 << 0;
+    QTest::newRow("816 ms: a whole cycle of 51") << 816 << 1 << 10;
+    QTest::newRow("32 ms while the wall clock was set an hour on") << 32 << 3600 << 30;
+}
+
+// The colours stand where the date ticks would have left them, counted on the steady clock.
+void ClockTest::outOfSightColoursCatchUp() {
+    QFETCH(int, unseenMsecs);
+    QFETCH(int, wallClockSeconds);
+    QFETCH(int, red);
+    Window w;
+    w.form.startTimers(); // not yet shown: the display rests
+    QVERIFY(!w.controls().timer3->isActive());
+    w.dateTick();
+    QCOMPARE(w.form.clock().y(), 10);
+    w.runtime.steady += unseenMsecs;
+    w.runtime.now = w.runtime.now.addSecs(wallClockSeconds);
+    QColor date, weekday, time;
+    connect(&w.form, &Form1::sightChanged, [&](bool seen) {
+        if (!seen)
+            return;
+        date = w.date()->shade();
+        weekday = w.weekday()->shade();
+        time = w.controls().text5->shade();
+    });
+    w.form.show();
+    QTRY_VERIFY(w.form.isSeen());
+    QCOMPARE(date, QColor(red, 255, 255));
+    QCOMPARE(weekday, QColor(red, 255, 100));
+    QCOMPARE(time, QColor(red, 155, 50));
 }
 
 QTEST_MAIN(ClockTest)

@@ -35,6 +35,8 @@ private slots:
     void boxStyles_data();
     void boxStyles();
     void boxAnswers();
+    void aHeldKeyAnswersOneBox_data();
+    void aHeldKeyAnswersOneBox();
     void boxOwnerFollowsTheStyle_data();
     void boxOwnerFollowsTheStyle();
     void qtTextsFollowTheLocale();
@@ -47,7 +49,7 @@ private slots:
     void boxesAreWideEnoughForTheirTitles();
     void settingTheShownValueChangesNothing();
     void backColourOfLabelsAndTextBoxes();
-    void realClockFormat();
+    void realClockReadsOneInstant();
     void soundLibraryLoadsAtTheFirstBell();
 };
 
@@ -117,6 +119,43 @@ void RuntimeTest::boxAnswers() {
     QCOMPARE(answerFor(*box), kAnswerCancel);
     box->button(QMessageBox::Ok)->click();
     QCOMPARE(answerFor(*box), kAnswerOk);
+}
+
+void RuntimeTest::aHeldKeyAnswersOneBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Return") << int(Qt::Key_Return) << kAnswerOk;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << kAnswerOk;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << kAnswerCancel;
+    QTest::newRow("Space on the focused OK") << int(Qt::Key_Space) << kAnswerOk;
+}
+
+// A key held down repeats about 25 times a second; a box opened while it is down (the alarm's
+// next reminder) must not take those repeats for presses.
+void RuntimeTest::aHeldKeyAnswersOneBox() {
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    const auto box = makeMessageBox("您预订的时间到拉！", kStyleOkCancel, "标题", nullptr);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && box->isAncestorOf(focused));
+    const auto send = [&](QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(focused, &event);
+    };
+    for (int i = 0; i < 5; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    QApplication::processEvents();
+    QVERIFY2(box->isVisible(), "a repeat answered the box");
+    QVERIFY(!box->clickedButton());
+    send(QEvent::KeyRelease, false);
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, false);
+    QTRY_VERIFY(!box->isVisible());
+    QCOMPARE(answerFor(*box), answer);
 }
 
 void RuntimeTest::qtTextsFollowTheLocale() {
@@ -267,12 +306,23 @@ void RuntimeTest::backColourOfLabelsAndTextBoxes() {
     QCOMPARE(box.palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
-void RuntimeTest::realClockFormat() {
+// One reading holds the date and the time of the same instant, to the millisecond, and the wait
+// for the next minute is counted from it.
+void RuntimeTest::realClockReadsOneInstant() {
     QtRuntime runtime;
-    const QString time = runtime.rtcGetTimeBstr();
-    QVERIFY2(QTime::fromString(time, QStringLiteral("HH:mm:ss")).isValid(), qPrintable(time));
-    QCOMPARE(time.size(), 8);
-    QVERIFY(runtime.rtcGetDateVar().isValid());
+    const QDateTime before = QDateTime::currentDateTime();
+    const ClockReading reading = runtime.readClock();
+    const int toNextMinute = runtime.msecsToNextMinute();
+    const QDateTime after = QDateTime::currentDateTime();
+    const QDateTime read(reading.date, reading.time);
+    QVERIFY2(before <= read && read <= after, qPrintable(read.toString(Qt::ISODateWithMs)));
+    // Now plus the wait lands on the start of a minute.
+    const QTime landing = before.addMSecs(toNextMinute).time();
+    const int pastItsMinute = landing.second() * 1000 + landing.msec();
+    const int slack = int(before.msecsTo(after)) + 20;
+    QVERIFY2(pastItsMinute <= slack || pastItsMinute >= 60000 - slack,
+             qPrintable(landing.toString("HH:mm:ss.zzz")));
+    QCOMPARE(runtime.rtcGetTimeBstr().size(), 8);
 }
 
 // A run that never rings keeps the sound library and its decoders out of memory.

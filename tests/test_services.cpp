@@ -24,6 +24,8 @@ private slots:
     void zeroPattern();
     void firstCharacters_data();
     void firstCharacters();
+    void timeOfDay_data();
+    void timeOfDay();
 };
 
 void ServicesTest::numberFromText_data() {
@@ -214,6 +216,12 @@ void ServicesTest::zeroPattern_data() {
                                        << "15";
     QTest::newRow("one full-width digit") << "７"
                                           << "07";
+    QTest::newRow("full-width zero and nine, the ends of the range") << "０９"
+                                                                     << "09";
+    QTest::newRow("full-width nineteen") << "１９"
+                                         << "19";
+    QTest::newRow("full-width fifty-nine") << "５９"
+                                           << "59";
     QTest::newRow("full-width minus and full stop") << "－２．６"
                                                     << "-03";
     QTest::newRow("full-width digits then words kept") << "３０分"
@@ -243,6 +251,26 @@ void ServicesTest::firstCharacters() {
     QFETCH(QString, text);
     QFETCH(QString, first);
     QCOMPARE(rtcMidCharBstr(text, 1, 5), first);
+}
+
+void ServicesTest::timeOfDay_data() {
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("toNextMinute");
+    QTest::newRow("before ten: two-digit hour") << QTime(7, 5, 9) << "07:05:09" << 51000;
+    QTest::newRow("milliseconds count") << QTime(7, 5, 9, 250) << "07:05:09" << 50750;
+    QTest::newRow("a minute's start") << QTime(15, 30, 0) << "15:30:00" << 60000;
+    QTest::newRow("its last millisecond") << QTime(15, 30, 59, 999) << "15:30:59" << 1;
+    QTest::newRow("midnight") << QTime(0, 0, 0) << "00:00:00" << 60000;
+    QTest::newRow("the day's last second") << QTime(23, 59, 59, 500) << "23:59:59" << 500;
+}
+
+void ServicesTest::timeOfDay() {
+    QFETCH(QTime, time);
+    QFETCH(QString, text);
+    QFETCH(int, toNextMinute);
+    QCOMPARE(timeText(time), text);
+    QCOMPARE(msecsToNextMinute(time), toNextMinute);
 }
 
 QTEST_APPLESS_MAIN(ServicesTest)

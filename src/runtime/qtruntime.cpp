@@ -1,12 +1,15 @@
 #include "qtruntime.h"
 
+#include "keyrepeats.h"
+
 #include <QApplication>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
-#include <QTime>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 
 namespace morvanta {
 
@@ -47,6 +50,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, co
         grid->addItem(new QSpacerItem(widthToShowTitle(title), 0, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    KeyRepeatFilter::install(box.get());
     return box;
 }
 
@@ -71,30 +75,23 @@ int QtRuntime::rtcMsgBox(const QString &prompt, int style, const QString &title)
     return answerFor(*box);
 }
 
-const QDateTime &QtRuntime::localNow() {
+ClockReading QtRuntime::readClock() {
     // Turning the system clock into local time looks the time zone up (a file check each time);
-    // the clock is read about 190 times a second but its text changes once a second.
-    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    // the clock is read about 190 times a second, so that is done once a second.
+    const qint64 msecs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = msecs / 1000;
     if (second != localSecond_) {
         localSecond_ = second;
-        localNow_ = QDateTime::fromSecsSinceEpoch(second);
-        timeText_ = localNow_.time().toString(QStringLiteral("HH:mm:ss"));
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(second);
+        secondStart_ = {local.date(), local.time()};
     }
-    return localNow_;
+    return {secondStart_.date, secondStart_.time.addMSecs(int(msecs - second * 1000))};
 }
 
-QString QtRuntime::rtcGetTimeBstr() {
-    localNow();
-    return timeText_;
-}
-
-QDate QtRuntime::rtcGetDateVar() {
-    return localNow().date();
-}
-
-int QtRuntime::msecsToNextMinute() {
-    const QTime now = QTime::currentTime();
-    return 60000 - (now.second() * 1000 + now.msec());
+qint64 QtRuntime::steadyMsecs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 QLocale QtRuntime::locale() const {

@@ -3,7 +3,6 @@
 #include "bell.h"
 #include "runtime.h"
 
-#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -13,7 +12,8 @@ class QMessageBox;
 namespace morvanta {
 
 // A message box set up for a style: 48 gives the warning icon with OK, 1 gives OK and Cancel
-// without an icon. Kept apart from showing it so that the set-up can be checked on its own.
+// without an icon. Only a fresh press of a key answers it, never a held key's repeats. Kept apart
+// from showing it so that the set-up can be checked on its own.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, const QString &title,
                                             QWidget *parent);
 // The size a window manager commonly writes titles in (the application's face, at least 11
@@ -31,20 +31,17 @@ public:
     void setWindow(QWidget *window) { window_ = window; }
 
     int rtcMsgBox(const QString &prompt, int style, const QString &title) override;
-    QString rtcGetTimeBstr() override;
-    QDate rtcGetDateVar() override;
-    int msecsToNextMinute() override;
+    ClockReading readClock() override;
+    qint64 steadyMsecs() override;
     QLocale locale() const override;
     void rtcBeep() override;
     void end() override;
 
 private:
-    const QDateTime &localNow();
-
     QPointer<QWidget> window_;
+    // The local date and time at the start of the second last read.
     qint64 localSecond_ = -1;
-    QDateTime localNow_;
-    QString timeText_;
+    ClockReading secondStart_;
     Bell bell_;
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "services.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 namespace morvanta {
 
@@ -15,6 +18,13 @@ constexpr int kStyleSystemModal = 4096;
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;
 
+// One reading of the local wall clock: the date and the time of day (to the millisecond) of the
+// same instant, so that a decision needing both cannot take them from either side of midnight.
+struct ClockReading {
+    QDate date;
+    QTime time;
+};
+
 // Everything the handlers take from the world outside the window. The program runs on the Qt
 // implementation; the tests hand the handlers a double with a settable clock.
 class Runtime {
@@ -23,12 +33,17 @@ public:
 
     // A modal box; returns the button pressed (kAnswerOk or kAnswerCancel).
     virtual int rtcMsgBox(const QString &prompt, int style, const QString &title) = 0;
+    // The local wall clock, which the user, the network or a sleep can move either way.
+    virtual ClockReading readClock() = 0;
+    // Milliseconds on a clock that only runs forward and that nobody sets: for how long
+    // something lasted.
+    virtual qint64 steadyMsecs() = 0;
     // The local time as HH:MM:SS on the 24-hour clock.
-    virtual QString rtcGetTimeBstr() = 0;
+    QString rtcGetTimeBstr() { return timeText(readClock().time); }
     // Today's local date.
-    virtual QDate rtcGetDateVar() = 0;
+    QDate rtcGetDateVar() { return readClock().date; }
     // How long until the local clock starts its next minute, in milliseconds (1 to 60000).
-    virtual int msecsToNextMinute() = 0;
+    int msecsToNextMinute() { return morvanta::msecsToNextMinute(readClock().time); }
     // The user's language, for the names of weekdays.
     virtual QLocale locale() const = 0;
     virtual void rtcBeep() = 0;

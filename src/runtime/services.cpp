@@ -113,6 +113,14 @@ QString rtcMidCharBstr(const QString &text, int start, int length) {
     return text.mid(std::max(start, 1) - 1, std::max(length, 0));
 }
 
+QString timeText(const QTime &time) {
+    return time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+int msecsToNextMinute(const QTime &time) {
+    return 60000 - (time.second() * 1000 + time.msec());
+}
+
 QString rtcVarFromFormatVar(const QDate &date, const QString &pattern, const QLocale &locale) {
     QString out;
     for (int i = 0; i < pattern.size();) {

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QTime>
 #include <cstdint>
 
 namespace morvanta {
@@ -28,6 +29,12 @@ ColourValue rtcRgb(int red, int green, int blue);
 
 // The characters of text from the 1-based position start, at most length of them.
 QString rtcMidCharBstr(const QString &text, int start, int length);
+
+// The time text: HH:MM:SS on the 24-hour clock, two digits to each field.
+QString timeText(const QTime &time);
+
+// Milliseconds from a time of day to the start of its next minute: 1 to 60000.
+int msecsToNextMinute(const QTime &time);
 
 // A date laid out by a pattern: yyyy, yy, mm, m, dd, d, ddd and dddd stand for the year, month,
 // day and weekday (names in the given locale); every other character stands as written.

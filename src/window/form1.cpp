@@ -281,7 +281,8 @@ void Form1::setSeen(bool seen) {
     if (!running_ || ended_)
         return;
     if (seen)
-        clock_->catchUp(unseenFor_.elapsed() / controls_.timer3->interval());
+        clock_->catchUp((runtime_.steadyMsecs() - unseenSince_) / controls_.timer3->interval());
+    emit sightChanged(seen);
     runForSight();
 }
 
@@ -294,7 +295,7 @@ void Form1::runForSight() {
     }
     for (Timer *t : timers())
         t->stop();
-    unseenFor_.start();
+    unseenSince_ = runtime_.steadyMsecs();
     watchAlarm();
 }
 

@@ -2,7 +2,6 @@
 
 #include "form1controls.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -48,6 +47,11 @@ public:
     Alarm &alarm() const { return *alarm_; }
     StarBorder &starBorder() const { return *starBorder_; }
 
+signals:
+    // The window came into sight or went out of it; on coming back its display is already
+    // current, and no tick has run since.
+    void sightChanged(bool seen);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -84,7 +88,8 @@ private:
     bool seen_ = false;
     bool starsSized_ = false;
     bool screenWatched_ = false;
-    QElapsedTimer unseenFor_;
+    // When the window went out of sight, on the runtime's steady clock.
+    qint64 unseenSince_ = 0;
     QTimer alarmWatch_;
 };
 

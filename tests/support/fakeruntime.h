@@ -19,12 +19,13 @@ public:
         QString title;
     };
 
+    // The wall clock, and a steady clock in milliseconds that only the advance helpers move.
     QDateTime now = QDateTime(QDate(2004, 12, 16), QTime(9, 0, 0));
+    qint64 steady = 0;
     QLocale userLocale = QLocale(QLocale::Chinese, QLocale::China);
-    // Dates for the next readings of today's date, in order, before `now` serves again.
-    QList<QDate> upcomingDates;
-    // Times (HH:MM:SS) for the next readings of the clock, in order, before `now` serves again.
-    QStringList upcomingTimes;
+    // The next readings of the wall clock, of whatever kind (the time text, today's date, both),
+    // in order, before `now` serves again.
+    QList<QDateTime> upcomingReadings;
     // Answers for the next boxes, in order; an empty script answers OK.
     QList<int> answers;
     // Runs while a box is open, as the nested event loop of a modal box would.
@@ -37,7 +38,12 @@ public:
     QStringList events;
 
     void setTime(const QString &hhmmss) { now.setTime(QTime::fromString(hhmmss, "HH:mm:ss")); }
-    void advanceSeconds(int seconds) { now = now.addSecs(seconds); }
+    // Time passing: both clocks move.
+    void advanceSeconds(int seconds) { advanceMsecs(1000 * qint64(seconds)); }
+    void advanceMsecs(qint64 msecs) {
+        now = now.addMSecs(msecs);
+        steady += msecs;
+    }
 
     int rtcMsgBox(const QString &prompt, int style, const QString &title) override {
         boxes.append({prompt, style, title});
@@ -47,17 +53,11 @@ public:
         events.append("closed:" + title);
         return answers.isEmpty() ? kAnswerOk : answers.takeFirst();
     }
-    QString rtcGetTimeBstr() override {
-        return upcomingTimes.isEmpty() ? now.time().toString("HH:mm:ss")
-                                       : upcomingTimes.takeFirst();
+    ClockReading readClock() override {
+        const QDateTime reading = upcomingReadings.isEmpty() ? now : upcomingReadings.takeFirst();
+        return {reading.date(), reading.time()};
     }
-    QDate rtcGetDateVar() override {
-        return upcomingDates.isEmpty() ? now.date() : upcomingDates.takeFirst();
-    }
-    int msecsToNextMinute() override {
-        const QTime time = now.time();
-        return 60000 - (time.second() * 1000 + time.msec());
-    }
+    qint64 steadyMsecs() override { return steady; }
     QLocale locale() const override { return userLocale; }
     void rtcBeep() override {
         ++beeps;

@@ -1,0 +1,29 @@
+#include "runtime/qtruntime.h"
+
+#include <QTest>
+
+using namespace morvanta;
+
+// The real runtime on a system clock that libfaketime starts at 07:05:09 on 16 December 2004
+// (set by the test's environment): what the program reads is the local wall clock, as written.
+class RealClockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsTheLocalWallClock();
+};
+
+void RealClockTest::readsTheLocalWallClock() {
+    QtRuntime runtime;
+    const ClockReading reading = runtime.readClock();
+    QCOMPARE(reading.date, QDate(2004, 12, 16));
+    QCOMPARE(reading.time.hour(), 7);
+    QCOMPARE(reading.time.minute(), 5);
+    // The clock runs on from 07:05:09; a slow start may have taken a second or two.
+    const QString text = runtime.rtcGetTimeBstr();
+    QVERIFY2(text >= QStringLiteral("07:05:09") && text < QStringLiteral("07:05:20"),
+             qPrintable(text));
+    QCOMPARE(runtime.rtcGetDateVar(), QDate(2004, 12, 16));
+}
+
+QTEST_APPLESS_MAIN(RealClockTest)
+#include "test_realclock.moc"
