@@ -4,8 +4,10 @@
 
 #include <QDeadlineTimer>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <signal.h>
 
 using namespace morvanta;
 using namespace morvanta::e2e;
@@ -76,6 +78,15 @@ struct ArmedForHalfPastSeven {
         }
         return true;
     }
+    // Moves the clock to `time` and waits until the time box shows it has moved.
+    bool moveClockAndWatch(QTime time) {
+        const QImage before = timeShown();
+        clock.shiftTo(time);
+        QDeadlineTimer shown(kDeadlineMs);
+        while (differingPixels(timeShown(), before) <= 40 && !shown.hasExpired())
+            QTest::qWait(20);
+        return !shown.hasExpired();
+    }
     // The text the time box shows, whatever its colour.
     QImage timeShown() const { return textMask(grab(window), timeBox); }
     // The pixels of text in a mask, and the fewest a time such as 07:29:03 has.
@@ -95,6 +106,9 @@ private slots:
     void reminderComesAtTheArmedMinuteAndNotBefore();
     void minimisedTheAlarmStillRings();
     void reminderStaysInSightWhenTheWindowIsMinimised();
+    void programStoppedOverTheMinuteRingsWhenItContinues();
+    void clockSetForwardOverTheMinuteRings();
+    void aHeldKeyClosesOneReminder();
 };
 
 void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
@@ -206,6 +220,87 @@ void AlarmInRealWindow::reminderStaysInSightWhenTheWindowIsMinimised() {
     pressKey(tomorrows, "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
     activate(armed.window);
+    pressKey(armed.window, "alt+F4");
+    QVERIFY(armed.program.endedCleanly());
+}
+
+// A laptop asleep over the armed minute: the program stops as it does then (SIGSTOP), the clock
+// moves on past the minute, and when the program continues the reminder comes at once.
+void AlarmInRealWindow::programStoppedOverTheMinuteRingsWhenItContinues() {
+    ArmedForHalfPastSeven armed;
+    QVERIFY(armed.start());
+    QVERIFY(armed.moveClockAndWatch(QTime(7, 29, 55)));
+    const qint64 pid = armed.program.process().processId();
+    QCOMPARE(kill(pid_t(pid), SIGSTOP), 0);
+    armed.clock.shiftTo(QTime(7, 31, 5));
+    QElapsedTimer sinceContinued;
+    QCOMPARE(kill(pid_t(pid), SIGCONT), 0);
+    sinceContinued.start();
+    const WId reminder = waitForWindow(kReminderTitle, 15000);
+    const qint64 delay = sinceContinued.elapsed();
+    QVERIFY2(reminder, "no reminder after the program continued");
+    qInfo("reminder %lld ms after the program continued", delay);
+    QVERIFY2(delay < 3000, qPrintable(QString::number(delay)));
+    // OK: the minute is gone, so no more reminders come for it.
+    pressKey(reminder, "Return");
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+    QVERIFY2(armed.noReminderUntil(armed.clock.now().addMSecs(1500)),
+             "reminders went on for a minute already gone");
+    pressKey(armed.window, "alt+F4");
+    QVERIFY(armed.program.endedCleanly());
+}
+
+// A clock correction (NTP, the user) that steps over the armed minute while the program runs.
+void AlarmInRealWindow::clockSetForwardOverTheMinuteRings() {
+    ArmedForHalfPastSeven armed;
+    QVERIFY(armed.start());
+    QVERIFY(armed.moveClockAndWatch(QTime(7, 29, 55)));
+    armed.clock.shiftTo(QTime(7, 31, 10));
+    const WId reminder = waitForWindow(kReminderTitle, 15000);
+    QVERIFY2(reminder, "no reminder after the clock stepped over the minute");
+    QVERIFY(armed.clock.now() >= QTime(7, 31, 10));
+    pressKey(reminder, "Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+    QVERIFY2(armed.noReminderUntil(armed.clock.now().addMSecs(1500)), "a second late reminder");
+    pressKey(armed.window, "alt+F4");
+    QVERIFY(armed.program.endedCleanly());
+}
+
+// Return held down on a reminder for two seconds, its repeats coming 25 times a second: the press
+// closes that reminder (OK), the next one of the minute opens, and the repeats leave it open.
+void AlarmInRealWindow::aHeldKeyClosesOneReminder() {
+    ArmedForHalfPastSeven armed;
+    QVERIFY(armed.start());
+    armed.clock.shiftTo(QTime(7, 29, 58));
+    const WId first = waitForWindow(kReminderTitle, 15000);
+    QVERIFY2(first, "no reminder in the armed minute");
+    activate(first);
+    QSet<WId> opened{first};
+    xdotool({"keydown", "Return"});
+    QDeadlineTimer held(2000);
+    while (!held.hasExpired()) {
+        for (WId reminder : visibleWindows(kReminderTitle))
+            opened.insert(reminder);
+        QTest::qWait(10);
+    }
+    xdotool({"keyup", "Return"});
+    for (WId reminder : visibleWindows(kReminderTitle))
+        opened.insert(reminder);
+    QVERIFY2(armed.clock.now() < QTime(7, 31, 0), "the hold ran past the armed minute");
+    QVERIFY2(
+        opened.size() == 2,
+        qPrintable(QStringLiteral("%1 reminders opened while Return was held").arg(opened.size())));
+    // The second stays open: the repeats did not answer it.
+    const QList<WId> open = visibleWindows(kReminderTitle);
+    QCOMPARE(open.size(), 1);
+    QVERIFY(open.first() != first);
+    QDeadlineTimer aWhile(1000);
+    while (!aWhile.hasExpired()) {
+        QCOMPARE(visibleWindows(kReminderTitle), open);
+        QTest::qWait(50);
+    }
+    pressKey(open.first(), "Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
     pressKey(armed.window, "alt+F4");
     QVERIFY(armed.program.endedCleanly());
 }
