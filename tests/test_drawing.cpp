@@ -1,6 +1,7 @@
 #include "drawing/canvas.h"
 #include "drawing/pad.h"
 #include "support/paintrecorder.h"
+#include "support/screens.h"
 #include "support/startedwindow.h"
 #include "window/form1.h"
 
@@ -86,6 +87,8 @@ private slots:
     void aNewPixelRatioKeepsTheDotsAndSharpensNewOnes();
     void slowStrokeIsContinuousAtEveryScale_data();
     void slowStrokeIsContinuousAtEveryScale();
+    void slowStrokeFromThePointerIsContinuousAtEveryScale_data();
+    void slowStrokeFromThePointerIsContinuousAtEveryScale();
     void nothingDrawnNeedsNoDrawing();
 };
 
@@ -342,6 +345,63 @@ void DrawingTest::slowStrokeIsContinuousAtEveryScale() {
 }
 
 // The surface shows its background without holding an image of the whole field.
+void DrawingTest::slowStrokeFromThePointerIsContinuousAtEveryScale_data() {
+    QTest::addColumn<QString>("scale");
+    for (const char *scale : {"1", "1.25", "1.5", "1.75", "2"})
+        QTest::newRow(scale) << scale;
+}
+
+// The pointer moved one device pixel at a time, each position delivered to the window as the
+// window system delivers it: the device pixel in the window's logical coordinates, a fraction at
+// 1.25 or 1.75. A width-1 pen leaves ink in every device column the pointer passed.
+void DrawingTest::slowStrokeFromThePointerIsContinuousAtEveryScale() {
+    QFETCH(QString, scale);
+    Pad pad;
+    QVERIFY(testing::moveToScreen(pad.form, testing::screenAt(scale)));
+    pad.setPen({"1", "255", "0", "0"});
+    QWindow *window = pad.form.windowHandle();
+    const qreal ratio = window->devicePixelRatio();
+    const QPoint surfaceAt = pad.canvas().mapTo(&pad.form, QPoint(0, 0));
+    // Device pixels of the window; the surface starts at device column 0.
+    QCOMPARE(surfaceAt.x(), 0);
+    const int row = int(std::ceil((surfaceAt.y() + 250) * ratio));
+    const int first = int(std::ceil(200 * ratio)), last = int(std::floor(240 * ratio));
+    const auto deliver = [&](QEvent::Type type, int x, Qt::MouseButtons held, Qt::MouseButton b) {
+        const QPointF at = QPointF(x, row) * (1 / ratio);
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, b, type, Qt::NoModifier,
+                            int(QDateTime::currentMSecsSinceEpoch()));
+    };
+    const int rowOnSurface = int(std::floor(row - surfaceAt.y() * ratio));
+    const auto inked = [&](int x) {
+        const QImage drawing = pad.canvas().drawing();
+        for (int y = rowOnSurface - 2; y <= rowOnSurface + 2; ++y) {
+            if (drawing.pixelColor(x, y) == QColor(255, 0, 0))
+                return true;
+        }
+        return false;
+    };
+    // Pressed a pixel before the first column: the press draws nothing.
+    deliver(QEvent::MouseButtonPress, first - 1, Qt::LeftButton, Qt::LeftButton);
+    QList<int> missed, empty;
+    for (int x = first; x <= last; ++x) {
+        deliver(QEvent::MouseMove, x, Qt::LeftButton, Qt::NoButton);
+        if (!inked(x))
+            missed.append(x); // the dot is not on the device pixel the pointer is on
+    }
+    deliver(QEvent::MouseButtonRelease, last, Qt::NoButton, Qt::LeftButton);
+    for (int x = first; x <= last; ++x) {
+        if (!inked(x))
+            empty.append(x);
+    }
+    QVERIFY2(empty.isEmpty(), qPrintable(QStringLiteral("%1 of %2 device columns empty, first %3")
+                                             .arg(empty.size())
+                                             .arg(last - first + 1)
+                                             .arg(empty.value(0))));
+    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("%1 dots beside the pointer, first at %2")
+                                              .arg(missed.size())
+                                              .arg(missed.value(0))));
+}
+
 void DrawingTest::nothingDrawnNeedsNoDrawing() {
     Pad pad;
     const QImage onScreen = pad.canvas().grab().toImage();

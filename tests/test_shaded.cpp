@@ -2,6 +2,7 @@
 // whatever the state and the scale, their pixels must be those of the plain control in that
 // colour.
 #include "drawing/canvas.h"
+#include "support/screens.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
 #include "widgets/textstamp.h"
@@ -16,6 +17,8 @@
 #include <QWindow>
 
 using namespace morvanta;
+using testing::moveToScreen;
+using testing::screenAt;
 
 namespace {
 
@@ -23,24 +26,6 @@ enum class Dots { None, Before, After };
 
 const QColor kShades[] = {QColor(10, 155, 50), QColor(20, 155, 50), QColor(10, 155, 50),
                           QColor(250, 155, 50)};
-
-// The screens of the test's platform (support/screens.json), named by their scale.
-QScreen *screenAt(const QString &scale) {
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == "at " + scale)
-            return screen;
-    }
-    return nullptr;
-}
-
-// Puts a window on a screen, as the window system does when the user moves it there.
-bool moveToScreen(QWidget &window, QScreen *screen) {
-    window.move(screen->geometry().topLeft() + QPoint(20, 20));
-    if (window.windowHandle())
-        window.windowHandle()->setScreen(screen);
-    return QTest::qWaitFor(
-        [&] { return window.devicePixelRatioF() == screen->devicePixelRatio(); });
-}
 
 // A surface with a shaded control and a plain twin in the same place; one shows at a time. The
 // place is a whole number of logical pixels, so at 1.25, 1.5 and 1.75 it starts between device

@@ -464,6 +464,8 @@ void WindowTest::applicationSettings() {
     QCOMPARE(QAccessible::queryAccessibleInterface(app)->text(QAccessible::Name),
              QStringLiteral("Morvanta"));
     QVERIFY(!QApplication::windowIcon().isNull());
+    // Pointer moves that queue up while the program is busy are each delivered, not merged.
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents));
 }
 
 QTEST_MAIN(WindowTest)

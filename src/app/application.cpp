@@ -86,6 +86,12 @@ void prepareApplication(QApplication &app) {
     // Closing the welcome box (then the only window) must not end the program; the window's
     // own close ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every move of the pointer is a dot on the drawing pad, but Qt's X11 platform merges the
+    // moves that queue up while the program is busy: a stall of a tenth of a second (the first
+    // dot making the drawing, a busy machine) left one dot for twenty moves. The platform turns
+    // merging on when it starts, hence here, after. It merged window moves and resizes too; those
+    // now come one by one, and only the last of them is painted.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     installQtTranslations(app, QLocale::system());
     useSimplifiedChineseFaces();
 }

@@ -19,7 +19,7 @@ void choosePlatformDefaults();
 
 // Readies the application before the window is built: Qt's own texts in the user's language,
 // Simplified-Chinese glyphs for the Chinese text whatever the locale, the icon and the names
-// the desktop knows the program by.
+// the desktop knows the program by, and every pointer move delivered, however busy the program.
 void prepareApplication(QApplication &app);
 
 // The application's font: Simplified-Chinese glyphs for Chinese text whatever the locale.

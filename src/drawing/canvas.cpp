@@ -48,7 +48,9 @@ void Canvas::drawPoint(const QPointF &twips) {
     // slow stroke as continuous as at 1.
     const qreal ratio = drawing_.devicePixelRatio();
     const QPointF at = twipsToPixels(twips) * ratio;
-    const QPoint pointed(int(std::floor(at.x())), int(std::floor(at.y())));
+    // The pointer is always on a whole device pixel; arithmetic may have left it a hair short.
+    constexpr qreal kHair = 1e-6;
+    const QPoint pointed(int(std::floor(at.x() + kHair)), int(std::floor(at.y() + kHair)));
     const int diameter = std::max(int(std::lround(std::max<int>(penWidth_, 1) * ratio)), 1);
     // An odd dot is centred on the pixel pointed at, an even one on that pixel's top-left
     // corner: either way it is exactly `diameter` pixels across and covers the pixel pointed at.
@@ -113,16 +115,26 @@ void Canvas::keepDrawing(QSize size, qreal ratio) {
     drawing_ = std::move(grown);
 }
 
+QPointF Canvas::pointerAt(const QMouseEvent &event) const {
+    // Qt hands a widget its mouse position rounded to whole logical pixels, which at a scale such
+    // as 1.25 leaves one device pixel in five out of reach; the event's place in the window keeps
+    // the fraction. (An event made by hand has no such place: its own position serves.)
+    const QPointF inWindow = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    const QPointF rounding = inWindow - event.position();
+    return std::abs(rounding.x()) <= 0.5 && std::abs(rounding.y()) <= 0.5 ? inWindow
+                                                                          : event.position();
+}
+
 void Canvas::mousePressEvent(QMouseEvent *event) {
-    emit mouseDown(event->button(), event->modifiers(), toTwips(event->position()));
+    emit mouseDown(event->button(), event->modifiers(), toTwips(pointerAt(*event)));
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent *event) {
-    emit mouseMove(event->buttons(), event->modifiers(), toTwips(event->position()));
+    emit mouseMove(event->buttons(), event->modifiers(), toTwips(pointerAt(*event)));
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent *event) {
-    emit mouseUp(event->button(), event->modifiers(), toTwips(event->position()));
+    emit mouseUp(event->button(), event->modifiers(), toTwips(pointerAt(*event)));
 }
 
 } // namespace morvanta

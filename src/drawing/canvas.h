@@ -52,6 +52,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Where the pointer is on the surface, in logical pixels, to the device pixel.
+    QPointF pointerAt(const QMouseEvent &event) const;
+
     QSize field_;
     QColor background_;
     QImage drawing_;
