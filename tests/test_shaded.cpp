@@ -11,7 +11,10 @@
 #include <QBackingStore>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextLayout>
 #include <QWindow>
@@ -126,6 +129,8 @@ private slots:
     void textOnAGroundThatIsNotPlainIsDrawnGlyphByGlyph();
     void bothFollowTheWindowToAScreenOfAnotherScale();
     void bothFollowAnInactiveWindow();
+    void bothFollowAChangeOfTheme_data();
+    void bothFollowAChangeOfTheme();
 };
 
 void ShadedTest::textBoxPaintsAsAPlainOne_data() {
@@ -290,6 +295,8 @@ void ShadedTest::stampedTextIsThePlainControlsText() {
     cycle();
     QCOMPARE(labels.shaded->framesStamped() - labelBefore, stamps ? int(std::size(kShades)) : 0);
     QCOMPARE(boxes.shaded->framesStamped() - boxBefore, stamps ? int(std::size(kShades)) : 0);
+    // At whole-number scales the box's panel is kept, one for each of the three colours.
+    QCOMPARE(boxes.shaded->panelsKept(), stamps ? 3 : 0);
     for (const char *time : {"08:45:08", "19:59:59", "08:45:07"}) {
         boxes.plain->setText(time);
         boxes.shaded->setText(time);
@@ -382,6 +389,69 @@ void ShadedTest::bothFollowAnInactiveWindow() {
     QVERIFY(QTest::qWaitForWindowActive(&labels.surface));
     QTRY_VERIFY(!boxes.surface.isActiveWindow());
     QCOMPARE(boxes.seen(boxes.shaded), boxes.seen(boxes.plain));
+}
+
+void ShadedTest::bothFollowAChangeOfTheme_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("scale");
+    for (const char *scale : {"1", "2"}) {
+        for (const char *change : {"desktop palette", "style", "font", "window palette"})
+            QTest::addRow("%s at %s", change, scale) << change << scale;
+    }
+}
+
+// The desktop switching between light and dark, the user choosing another style or font, while
+// the controls show: they paint as plain controls do under the new theme, nothing kept from the
+// old one showing through.
+void ShadedTest::bothFollowAChangeOfTheme() {
+    QFETCH(QString, change);
+    QFETCH(QString, scale);
+    Twins<QLabel, ShadedLabel> labels(QStringLiteral("2026年12月13日"), screenAt(scale));
+    asDateLabels(labels);
+    Twins<QLineEdit, ShadedLineEdit> boxes(QStringLiteral("08:45:07"), screenAt(scale));
+    labels.surface.show();
+    boxes.surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&labels.surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.surface));
+    const auto compareAtEachShade = [&] {
+        for (const QColor &shade : kShades) {
+            giveShade(labels, shade);
+            giveShade(boxes, shade);
+            QCOMPARE(labels.seen(labels.shaded), labels.seen(labels.plain));
+            QCOMPARE(boxes.seen(boxes.shaded), boxes.seen(boxes.plain));
+        }
+    };
+    compareAtEachShade();
+
+    const QPalette desktopPalette = QApplication::palette();
+    const QString styleName = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setPalette(desktopPalette);
+        QApplication::setStyle(QStyleFactory::create(styleName));
+    });
+    QPalette dark(QColor(60, 60, 64), QColor(45, 45, 48));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    if (change == "desktop palette") {
+        QApplication::setPalette(dark);
+        // The desktop's palette reaches the windows by event.
+        QTRY_COMPARE(boxes.shaded->palette().color(QPalette::Window), dark.color(QPalette::Window));
+    } else if (change == "style") {
+        QApplication::setStyle(
+            QStyleFactory::create(styleName == "Windows" ? "Fusion" : "Windows"));
+    } else if (change == "font") {
+        for (QWidget *surface :
+             {static_cast<QWidget *>(&labels.surface), static_cast<QWidget *>(&boxes.surface)}) {
+            QFont font = surface->font();
+            font.setPointSizeF(font.pointSizeF() * 1.3);
+            surface->setFont(font);
+        }
+    } else {
+        labels.surface.setPalette(dark);
+        boxes.surface.setPalette(dark);
+    }
+    compareAtEachShade();
 }
 
 QTEST_MAIN(ShadedTest)

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QGlyphRun>
 #include <QLabel>
-#include <QList>
 #include <QTextLayout>
 
-#include "textstamp.h"
+#include "shaded.h"
 
 namespace morvanta {
 
@@ -14,15 +12,12 @@ namespace morvanta {
 // does, laid out once per caption, so a new colour costs neither a palette change nor a new
 // layout, and it keeps nothing per colour. The pixels are those of a plain label with that
 // background colour, at any scale and in whatever colour group the window is.
-class ShadedLabel : public QLabel {
+class ShadedLabel : public Shaded<QLabel> {
     Q_OBJECT
 public:
-    ShadedLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent) {}
+    ShadedLabel(const QString &caption, QWidget *parent) : Shaded(caption, parent) {}
 
-    QColor shade() const { return shaded_ ? shade_ : palette().color(backgroundRole()); }
     void setShade(const QColor &colour);
-    // Frames whose caption was stamped rather than blended glyph by glyph.
-    int framesStamped() const { return stamp_.framesStamped(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,11 +29,8 @@ private:
     // True when the caption is laid out here exactly as a plain label lays it out.
     bool layOutCaption(const QRect &area, const QFont &font);
 
-    bool shaded_ = false;
-    QColor shade_;
+    // The caption laid out; its glyphs at their places are the stamp's.
     QTextLayout layout_;
-    // The laid-out caption as glyphs at their places: what a frame draws.
-    TextStamp stamp_;
     QString laidOutText_;
     QFont laidOutFont_;
     QRect laidOutArea_;

@@ -1,5 +1,6 @@
 #include "shadedlineedit.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QStyleOptionFrame>
 #include <QTextLine>
 #include <cmath>
+#include <qdrawutil.h>
 
 namespace morvanta {
 
@@ -14,12 +16,22 @@ namespace {
 
 // The room a plain text box leaves beside its text.
 constexpr int kHorizontalMargin = 2;
-// How far in from the edges the style's panel draws anything but its base colour.
+// How far in from the edges the style's panel draws anything but its base colour, and the
+// smallest panel that holds its whole rim with one line between: that line is what stretches.
 constexpr int kRimWidth = 3;
+constexpr int kSmallPanel = 2 * kRimWidth + 1;
+constexpr QMargins kRim(kRimWidth, kRimWidth, kRimWidth, kRimWidth);
 // More than one colour cycle (51 steps) has.
-constexpr int kMostRims = 64;
+constexpr int kMostPanels = 64;
 
 // Characters a plain text box shows as spaces; a text holding any is left to the box itself.
+// A small panel stretched to the target, corners kept. (qDrawBorderPixmap reads the picture in its
+// own pixels, so the margins there are device pixels: its short form would take them as logical.)
+void stretch(QPainter &painter, const QPixmap &small, const QRect &target) {
+    const int ratio = int(small.devicePixelRatio());
+    qDrawBorderPixmap(&painter, target, kRim, small, small.rect(), kRim * ratio);
+}
+
 bool showsAsTyped(const QString &text) {
     for (const QChar c : text) {
         if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
@@ -30,6 +42,10 @@ bool showsAsTyped(const QString &text) {
 }
 
 } // namespace
+
+ShadedLineEdit::ShadedLineEdit(const QString &text, QWidget *parent) : Shaded(text, parent) {
+    styleSheetStyle_ = style()->inherits("QStyleSheetStyle");
+}
 
 void ShadedLineEdit::setShade(const QColor &colour) {
     if (shaded_ && colour == shade_)
@@ -44,10 +60,6 @@ void ShadedLineEdit::setShade(const QColor &colour) {
 }
 
 bool ShadedLineEdit::paintsQuickly() {
-    if (style() != checkedStyle_) {
-        checkedStyle_ = style();
-        styleSheetStyle_ = style()->inherits("QStyleSheetStyle");
-    }
     // Widgets of its own are those beside the text: a clear button, actions.
     return shaded_ && !hasFocus() && !hasSelectedText() && echoMode() == Normal &&
            inputMask().isEmpty() && placeholderText().isEmpty() &&
@@ -79,35 +91,54 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
 
 void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &panel) {
     const qreal ratio = devicePixelRatioF();
-    const QRect inside = rect().adjusted(kRimWidth, kRimWidth, -kRimWidth, -kRimWidth);
-    // Kept strips give the plain box's pixels exactly at whole-number scales; between device
-    // pixels nothing kept can be exact, and there the panel is drawn afresh.
-    if (ratio != std::floor(ratio) || inside.isEmpty()) {
+    // A picture stretched between device pixels cannot be exact: there the panel is drawn afresh.
+    const QPixmap picture =
+        ratio == std::floor(ratio) && width() > kSmallPanel && height() > kSmallPanel
+            ? panelPicture(panel, int(ratio))
+            : QPixmap();
+    if (picture.isNull())
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-        return;
-    }
-    if (size() != rimSize_ || ratio != rimRatio_ || rims_.size() >= kMostRims) {
-        rims_.clear();
-        rimSize_ = size();
-        rimRatio_ = ratio;
-    }
-    const quint64 key = quint64(shade_.rgba()) << 32 | quint32(int(panel.state));
-    auto kept = rims_.constFind(key);
-    if (kept == rims_.constEnd())
-        kept = rims_.insert(key, drawRim(panel, int(ratio)));
-    painter.fillRect(inside, shade_);
-    kept->draw(painter);
+    else
+        stretch(painter, picture, rect());
 }
 
-PanelRim ShadedLineEdit::drawRim(const QStyleOptionFrame &panel, int ratio) const {
-    QImage whole(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    whole.setDevicePixelRatio(ratio);
-    whole.fill(Qt::transparent);
-    {
-        QPainter painter(&whole);
-        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+QPixmap ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) {
+    if (size() != panelsSize_ || ratio != panelsRatio_ || panels_.size() >= kMostPanels) {
+        panels_.clear();
+        panelsSize_ = size();
+        panelsRatio_ = ratio;
     }
-    return PanelRim(whole, kRimWidth, ratio);
+    if (!stretches_)
+        return {};
+    const quint64 key = quint64(shade_.rgba()) << 32 | quint32(int(panel.state));
+    if (const auto kept = panels_.constFind(key); kept != panels_.constEnd())
+        return *kept;
+    const auto drawn = [&](const QSize &size) {
+        QPixmap picture(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        QStyleOptionFrame sized = panel;
+        sized.rect = QRect(QPoint(0, 0), size);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &sized, &painter, this);
+        return picture;
+    };
+    const QPixmap small = drawn(QSize(kSmallPanel, kSmallPanel));
+    // A style whose panel is not its corners and edges repeated (a gradient, say) is drawn as it
+    // is, every frame.
+    QPixmap stretched(size() * ratio);
+    stretched.setDevicePixelRatio(ratio);
+    stretched.fill(Qt::transparent);
+    {
+        QPainter painter(&stretched);
+        stretch(painter, small, rect());
+    }
+    if (stretched.toImage() != drawn(size()).toImage()) {
+        stretches_ = false;
+        panels_.clear();
+        return {};
+    }
+    return *panels_.insert(key, small);
 }
 
 ShadedLineEdit::TextPlace ShadedLineEdit::textPlace(const QStyleOptionFrame &panel) {
@@ -154,6 +185,22 @@ void ShadedLineEdit::takeShadeIntoPalette() {
     QPalette shaded = palette();
     shaded.setColor(QPalette::Base, shade_);
     setPalette(shaded);
+}
+
+void ShadedLineEdit::changeEvent(QEvent *event) {
+    // The panel's rim takes its colours from the palette and its shape from the style.
+    switch (event->type()) {
+    case QEvent::StyleChange:
+        styleSheetStyle_ = style()->inherits("QStyleSheetStyle");
+        [[fallthrough]];
+    case QEvent::PaletteChange:
+        panels_.clear();
+        stretches_ = true;
+        break;
+    default:
+        break;
+    }
+    Shaded::changeEvent(event);
 }
 
 void ShadedLineEdit::focusInEvent(QFocusEvent *event) {

@@ -2,10 +2,10 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTextLayout>
 
-#include "panelrim.h"
-#include "textstamp.h"
+#include "shaded.h"
 
 class QStyleOptionFrame;
 
@@ -18,22 +18,22 @@ namespace morvanta {
 // its palette and paints as a plain text box. Either way the pixels are those of a plain text box
 // with that base colour, at any scale.
 //
-// At whole-number scales the panel's rim (its frame and rounded corners, drawn over whatever lies
-// beneath) is kept per colour, a few hundred bytes each, and its inside is filled: drawing the
-// style's rounded frame on every frame would cost more than everything else the box does.
-class ShadedLineEdit : public QLineEdit {
+// At whole-number scales the style's panel is kept per colour and state as a small picture and
+// stretched to the box's size: drawing the style's rounded frame on every frame would cost more
+// than everything else the box does. A change of palette, style or scale drops what was kept.
+class ShadedLineEdit : public Shaded<QLineEdit> {
     Q_OBJECT
 public:
-    ShadedLineEdit(const QString &text, QWidget *parent) : QLineEdit(text, parent) {}
+    ShadedLineEdit(const QString &text, QWidget *parent);
 
-    QColor shade() const { return shaded_ ? shade_ : palette().color(QPalette::Base); }
     void setShade(const QColor &colour);
-    // Frames whose text was stamped rather than blended glyph by glyph.
-    int framesStamped() const { return stamp_.framesStamped(); }
+    // Panels kept for stretching (for tests that must know the cheap way is taken).
+    int panelsKept() const { return int(panels_.size()); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Where the text goes, as a plain text box works it out while it is not being edited.
@@ -48,17 +48,14 @@ private:
     void layOutText();
     void takeShadeIntoPalette();
     void paintPanel(QPainter &painter, const QStyleOptionFrame &panel);
+    // The style's panel in the box's colour and state, small, for stretching; null where
+    // stretching would not give the style's own pixels.
+    QPixmap panelPicture(const QStyleOptionFrame &panel, int ratio);
 
-    PanelRim drawRim(const QStyleOptionFrame &panel, int ratio) const;
-
-    bool shaded_ = false;
-    QColor shade_;
-    const QStyle *checkedStyle_ = nullptr;
     bool styleSheetStyle_ = false;
-    // The text laid out as the box lays it out, with what its placing needs.
+    // The text laid out as the box lays it out, with what its placing needs; its glyphs at their
+    // places are the stamp's.
     QTextLayout layout_;
-    // The laid-out text as glyphs at their places: what a frame draws.
-    TextStamp stamp_;
     QString laidOutText_;
     QFont laidOutFont_;
     int textHeight_ = 0;
@@ -66,10 +63,12 @@ private:
     int textWidth_ = 0;
     // Left to right, and shown as typed (no character a box shows as a space).
     bool plainText_ = false;
-    // The rims kept, by colour and state, for one size and scale.
-    QHash<quint64, PanelRim> rims_;
-    QSize rimSize_;
-    qreal rimRatio_ = 0;
+    // The panels kept, by colour and state, for one size and scale and the present palette and
+    // style; whether the style's panel stretches at all.
+    QHash<quint64, QPixmap> panels_;
+    QSize panelsSize_;
+    int panelsRatio_ = 0;
+    bool stretches_ = true;
 };
 
 } // namespace morvanta

@@ -13,65 +13,79 @@ class QRegion;
 
 namespace morvanta {
 
-// Laid-out text drawn again and again onto a plain colour that changes on every frame, as a
-// shaded control's caption is. Blending each glyph anew is most of what such a frame costs, yet
-// each pixel's result depends only on how much of it each glyph over it covers (and in which
-// face), the text's colour and the colour beneath. So at whole-number scales the text is kept as
-// a map of those coverages per device pixel, and for each pair of colours the colour each
-// coverage gives is learnt from the painter's own drawing of the text onto the device, in the
-// first frames that pair is met; after that a frame is a lookup for each pixel the glyphs cover,
-// written straight into the image the painter draws on. Whatever
-// cannot be proved that way (a scale between whole numbers, text drawn in coloured subpixels, a
-// device that is not a plain image, a colour with transparency, a result found not to follow the
-// map) is drawn glyph by glyph, as before.
+// Laid-out text drawn again and again onto a plain background whose colour changes on every
+// frame, as a shaded control's caption is. Blending each glyph anew is most of what such a frame
+// costs, yet a device pixel's colour depends only on its coverage (how much of it each glyph over
+// it covers, and in which face: faces blend with or without gamma correction), the text colour
+// and the background colour.
+//
+// So at whole-number scales the text is kept as a coverage map: for each device pixel an index
+// into the coverages met so far. For each pair of colours a lookup table gives the colour each
+// coverage comes out as, learnt from the painter's own drawing of the glyphs in the first frame
+// that pair is met. From then on a frame looks the covered pixels up into a layer of its own
+// (transparent elsewhere) and draws that layer.
+//
+// What it relies on beyond drawing through the painter: that a painter on a widget draws with the
+// raster engine into an image (the window's backing store), which a learning frame reads back, at
+// once, where the painter may have drawn (QPaintEngine::paintDevice and systemClip). Whatever
+// cannot be proved that way is drawn glyph by glyph: a scale between whole numbers, another kind
+// of device, a colour with transparency, and, for good, any learnt colour that does not follow the
+// coverage map (text drawn in coloured subpixels, a background that is not plain).
 class TextStamp {
 public:
     // The glyphs to draw, placed relative to the origin draw() is given.
     void setGlyphs(const QList<QGlyphRun> &glyphs);
     const QList<QGlyphRun> &glyphs() const { return glyphs_; }
-    // Draws the glyphs at origin (logical) in text, onto ground: the plain colour that the painter
-    // has just filled beneath them.
-    void draw(QPainter &painter, const QPoint &origin, const QColor &text, const QColor &ground);
-    // Frames drawn from what was learnt (for tests that must know the cheap way is taken).
+    // Draws the glyphs at origin (logical) in text, onto background: the plain colour that the
+    // painter has just filled beneath them.
+    void draw(QPainter &painter, const QPoint &origin, const QColor &text,
+              const QColor &background);
+    // Frames drawn from a lookup table (for tests that must know the cheap way is taken).
     int framesStamped() const { return framesStamped_; }
 
 private:
-    // What each entry of the map gives for one pair of colours.
-    struct Colours {
-        QVector<QRgb> of;
+    // For one pair of colours, the colour each coverage comes out as, where known.
+    struct LookupTable {
+        QVector<QRgb> colour;
         std::vector<quint8> known;
     };
-
-    void drawGlyphs(QPainter &painter, const QPoint &origin, const QColor &text) const;
-    bool prepareMap(int ratio, QImage::Format format);
-    bool drawMap(const QRect &logical, int ratio);
-    Colours &coloursFor(const QColor &text, const QColor &ground);
-    quint16 entryFor(quint32 layers);
-    void stamp(QImage &device, const QRect &target, const QRegion &painted, const Colours &colours);
-    void learn(Colours &colours, const QImage &device, const QRect &target, const QRegion &painted);
-
-    QList<QGlyphRun> glyphs_;
-    // The faces met so far, and an entry for each sequence of (face, coverage) a pixel was found
-    // blended with (none: the ground), kept from text to text.
-    QList<QRawFont> fonts_;
-    QHash<quint32, quint16> entryOf_;
-    // Each device pixel's entry, for one scale and pixel format; where it starts relative to the
-    // origin (logical pixels); the entries it holds, each once.
-    QImage map_;
-    QPoint mapOrigin_;
-    std::vector<quint16> entries_;
-    int mapRatio_ = 0;
-    QImage::Format mapFormat_ = QImage::Format_Invalid;
-    bool mapReady_ = false;
-    // Where glyphs cover the map: a stretch of a row, and its entries from spanEntries_[first].
+    // A stretch of a row of the map that glyphs cover, and its coverages from spanIndexes_[first].
     struct Span {
         int y, x, length, first;
     };
+
+    void drawGlyphs(QPainter &painter, const QPoint &origin, const QColor &text) const;
+    bool prepareCoverage(int ratio, QImage::Format format);
+    bool measureCoverage(const QRect &logical, int ratio, std::vector<quint32> &layers);
+    bool indexCoverage(const std::vector<quint32> &layers, const QSize &size);
+    void findSpans();
+    quint16 indexOf(quint32 layers);
+    LookupTable &tableFor(const QColor &text, const QColor &background);
+    bool knowsAll(const LookupTable &table) const;
+    void learn(LookupTable &table, const QImage &device, const QRect &target,
+               const QRegion &painted);
+    void stamp(QPainter &painter, const QPoint &at, const LookupTable &table);
+
+    QList<QGlyphRun> glyphs_;
+    // The faces met so far, and an index for each sequence of (face, coverage) that a pixel was
+    // found to be blended with (none: the background), kept from text to text.
+    QList<QRawFont> faces_;
+    QHash<quint32, quint16> indexes_;
+    // Each device pixel's coverage index, for one scale and pixel format; where the map starts
+    // relative to the origin (logical pixels); the indexes it holds, each once; where glyphs
+    // cover it.
+    QImage coverage_;
+    QPoint coverageOrigin_;
+    std::vector<quint16> indexesUsed_;
     std::vector<Span> spans_;
-    std::vector<quint16> spanEntries_;
-    // By the pair of colours (text, ground).
-    QHash<quint64, Colours> colours_;
-    // Once a result is found not to follow the coverage, only glyphs are drawn.
+    std::vector<quint16> spanIndexes_;
+    int coverageRatio_ = 0;
+    QImage::Format coverageFormat_ = QImage::Format_Invalid;
+    bool coverageReady_ = false;
+    // What a stamped frame draws: the covered pixels' colours, transparent elsewhere.
+    QImage layer_;
+    // By the pair of colours (text, background).
+    QHash<quint64, LookupTable> tables_;
     bool unprovable_ = false;
     int framesStamped_ = 0;
 };
