@@ -2,6 +2,7 @@
 // the whole enlarged window as the baseline, all measured in this one run.
 #include "drawing/canvas.h"
 #include "support/fakeruntime.h"
+#include "support/wholefield.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ int main(int argc, char *argv[]) {
     Form1 form(runtime);
     form.load();
     form.show();
-    form.resize(1024, 744 + form.menuBar()->height());
+    testing::enlargeToWholeField(form);
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     Canvas &canvas = form.canvas();

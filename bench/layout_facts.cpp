@@ -5,6 +5,7 @@
 // Tab presses from the box that has the focus when the window opens to the alarm's hour box, from
 // there to its minute box, and the Shift+Tab presses from there back to "定时".
 #include "support/fakeruntime.h"
+#include "support/wholefield.h"
 #include "window/form1.h"
 #include "window/layout.h"
 
@@ -18,12 +19,11 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     testing::FakeRuntime runtime;
     Form1 form(runtime);
-    const QSize field = layout::fieldInPixels();
+    const QSize whole = testing::wholeFieldSize(form);
     const int hour = layout::row(&Form1Controls::text6).tabIndex;
     const int minute = layout::row(&Form1Controls::text7).tabIndex;
     const int set = layout::row(&Form1Controls::command2).tabIndex;
-    std::printf("%d %d %d %d %d\n", field.width(),
-                field.height() + form.menuBar()->sizeHint().height(), hour, minute - hour,
+    std::printf("%d %d %d %d %d\n", whole.width(), whole.height(), hour, minute - hour,
                 minute - set);
     return 0;
 }

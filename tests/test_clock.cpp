@@ -152,31 +152,40 @@ void ClockTest::labelsShowTheirDesignCaptionsBeforeTheFirstDateTick() {
 void ClockTest::colourCycle_data() {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("y");
-    QTest::newRow("first tick") << 1 << 10;
-    QTest::newRow("second") << 2 << 20;
-    QTest::newRow("25th reaches 250") << 25 << 250;
-    QTest::newRow("26th wraps to 5") << 26 << 5;
-    QTest::newRow("50th") << 50 << 245;
-    QTest::newRow("51st wraps to 0") << 51 << 0;
-    QTest::newRow("52nd starts again at 10") << 52 << 10;
-    QTest::newRow("cycle of 51") << 51 + 26 << 5;
+    QTest::addColumn<QColor>("date");
+    QTest::addColumn<QColor>("weekday");
+    QTest::addColumn<QColor>("time");
+    QTest::newRow("first tick") << 1 << 10 << QColor(10, 255, 255) << QColor(10, 255, 100)
+                                << QColor(10, 155, 50);
+    QTest::newRow("second") << 2 << 20 << QColor(20, 255, 255) << QColor(20, 255, 100)
+                            << QColor(20, 155, 50);
+    QTest::newRow("25th reaches 250")
+        << 25 << 250 << QColor(250, 255, 255) << QColor(250, 255, 100) << QColor(250, 155, 50);
+    QTest::newRow("26th wraps to 5")
+        << 26 << 5 << QColor(5, 255, 255) << QColor(5, 255, 100) << QColor(5, 155, 50);
+    QTest::newRow("50th") << 50 << 245 << QColor(245, 255, 255) << QColor(245, 255, 100)
+                          << QColor(245, 155, 50);
+    QTest::newRow("51st wraps to 0")
+        << 51 << 0 << QColor(0, 255, 255) << QColor(0, 255, 100) << QColor(0, 155, 50);
+    QTest::newRow("52nd starts again at 10")
+        << 52 << 10 << QColor(10, 255, 255) << QColor(10, 255, 100) << QColor(10, 155, 50);
+    QTest::newRow("cycle of 51") << 51 + 26 << 5 << QColor(5, 255, 255) << QColor(5, 255, 100)
+                                 << QColor(5, 155, 50);
 }
 
 void ClockTest::colourCycle() {
     QFETCH(int, ticks);
     QFETCH(int, y);
+    QFETCH(QColor, date);
+    QFETCH(QColor, weekday);
+    QFETCH(QColor, time);
     Window w;
     for (int i = 0; i < ticks; ++i)
         w.dateTick();
     QCOMPARE(w.form.clock().y(), y);
-    QCOMPARE(background(w.date()), toQColor(rtcRgb(y, 255, 255)));
-    QCOMPARE(background(w.weekday()), toQColor(rtcRgb(y, 255, 100)));
-    QCOMPARE(background(w.form.controls().text5), toQColor(rtcRgb(y, 155, 50)));
-    if (ticks == 1) {
-        QCOMPARE(background(w.date()), toQColor(0x00FFFF0A));
-        QCOMPARE(background(w.weekday()), toQColor(0x0064FF0A));
-        QCOMPARE(background(w.form.controls().text5), toQColor(0x00329B0A));
-    }
+    QCOMPARE(background(w.date()), date);
+    QCOMPARE(background(w.weekday()), weekday);
+    QCOMPARE(background(w.form.controls().text5), time);
 }
 
 void ClockTest::dateAndWeekday_data() {
@@ -339,8 +348,8 @@ void ClockTest::nothingFiresBeforeTheFirstSet() {
 void ClockTest::stopDisarmsAndSetRearms() {
     Window w;
     w.click(w.controls().command3); // Stop before any Set
-    QCOMPARE(w.form.alarm().alarmh(), QStringLiteral("**"));
-    QCOMPARE(w.form.alarm().alarmm(), QStringLiteral("**"));
+    for (const char *time : {"00:00:00", "07:05:00", "23:59:59"})
+        QCOMPARE(w.remindersAt(time), 0);
     w.setAlarm("7", "5");
     w.click(w.controls().command3);
     QCOMPARE(w.remindersAt("07:05:00"), 0);
@@ -446,9 +455,10 @@ void ClockTest::cancelledMinuteRingsAgainWhenArmedAnew() {
     QCOMPARE(w.remindersAt("07:30:40"), 1);
     // "停止" disarms it for good, tomorrow included.
     w.click(w.controls().command3);
-    QCOMPARE(w.form.alarm().alarmh() + ':' + w.form.alarm().alarmm(), QStringLiteral("**:**"));
+    QCOMPARE(w.remindersAt("07:30:50"), 0);
     w.runtime.now = w.runtime.now.addDays(1);
     QCOMPARE(w.remindersAt("07:30:00"), 0);
+    QCOMPARE(w.remindersAt("07:30:30"), 0);
 }
 
 // A window shown, its timers running, then taken out of sight.
@@ -556,9 +566,9 @@ void ClockTest::catchUpStepsTheColours() {
     caughtUp.form.clock().catchUp(missedSteps);
     for (int i = 0; i < std::max(missedSteps, 1); ++i)
         ticked.dateTick();
-    QCOMPARE(background(caughtUp.date()), toQColor(rtcRgb(red, 255, 255)));
-    QCOMPARE(background(caughtUp.weekday()), toQColor(rtcRgb(red, 255, 100)));
-    QCOMPARE(background(caughtUp.controls().text5), toQColor(rtcRgb(red, 155, 50)));
+    QCOMPARE(background(caughtUp.date()), QColor(red, 255, 255));
+    QCOMPARE(background(caughtUp.weekday()), QColor(red, 255, 100));
+    QCOMPARE(background(caughtUp.controls().text5), QColor(red, 155, 50));
     QCOMPARE(background(caughtUp.date()), background(ticked.date()));
 }
 

@@ -3,6 +3,7 @@
 #include "support/paintrecorder.h"
 #include "support/screens.h"
 #include "support/startedwindow.h"
+#include "support/wholefield.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -206,8 +207,8 @@ void DrawingTest::aLostReleaseLiftsThePen() {
 
 void DrawingTest::dotsLandOutsideTheOutlineToo() {
     Pad pad;
-    pad.form.resize(1024, 744 + pad.form.menuBar()->height());
-    QTRY_COMPARE(pad.canvas().size(), QSize(1024, 744));
+    testing::enlargeToWholeField(pad.form);
+    QTRY_COMPARE(pad.canvas().size(), layout::fieldInPixels());
     const QList<QPoint> outside = {{10, 30}, {600, 420}, {1020, 740}};
     pad.stroke({5, 5}, outside);
     for (QPoint at : outside)

@@ -2,6 +2,7 @@
 #include "runtime/controls.h"
 #include "runtime/qtruntime.h"
 #include "runtime/timer.h"
+#include "support/eventcounter.h"
 #include "support/titleroom.h"
 
 #include <QApplication>
@@ -15,19 +16,6 @@
 #include <dlfcn.h>
 
 using namespace morvanta;
-
-namespace {
-// Counts the palette and text changes a control receives.
-class ChangeCounter : public QObject {
-public:
-    int changes = 0;
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::PaletteChange)
-            ++changes;
-        return false;
-    }
-};
-} // namespace
 
 class RuntimeTest : public QObject {
     Q_OBJECT
@@ -279,13 +267,13 @@ void RuntimeTest::boxesAreWideEnoughForTheirTitles() {
 
 void RuntimeTest::settingTheShownValueChangesNothing() {
     QLabel label(QStringLiteral("Label7"));
-    ChangeCounter counter;
-    label.installEventFilter(&counter);
+    testing::EventCounter paletteChanges(QEvent::PaletteChange);
+    label.installEventFilter(&paletteChanges);
     setBackColour(&label, 0x00FFFF0A);
     setBackColour(&label, 0x00FFFF0A);
     setForeColour(&label, 0x00FF0000);
     setForeColour(&label, 0x00FF0000);
-    QCOMPARE(counter.changes, 2);
+    QCOMPARE(paletteChanges.count, 2);
 
     QLineEdit box;
     setText(&box, QStringLiteral("07:30:00"));

@@ -4,7 +4,9 @@
 #include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
+#include "support/eventcounter.h"
 #include "support/startedwindow.h"
+#include "support/wholefield.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
 #include "window/form1.h"
@@ -22,6 +24,7 @@
 #include <QTranslator>
 
 using namespace morvanta;
+using testing::EventCounter;
 using testing::FakeRuntime;
 
 class WindowTest : public QObject {
@@ -55,27 +58,6 @@ private slots:
     void keysOnAFocusedButton();
     void returnInABoxClicksNothing();
 };
-
-namespace {
-
-// Counts the events of one type that reach the watched objects.
-class EventCounter : public QObject {
-public:
-    explicit EventCounter(QEvent::Type type) : type_(type) {}
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == type_)
-            ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
-
-} // namespace
 
 // The application is readied once, as the program does, before any window is built.
 void WindowTest::initTestCase() {
@@ -278,7 +260,7 @@ void WindowTest::outline() {
     FakeRuntime runtime;
     Form1 form(runtime);
     QVERIFY(form.canvas().lines().contains(QLine(from, to)));
-    form.resize(1024, 744 + form.menuBar()->height());
+    testing::enlargeToWholeField(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage picture = form.canvas().grab().toImage();
@@ -366,8 +348,8 @@ void WindowTest::resizingMovesNothing() {
     QMap<QString, QRect> before;
     for (QWidget *control : form.canvas().findChildren<QWidget *>())
         before[control->objectName()] = control->geometry();
-    form.resize(1024, 744 + form.menuBar()->height());
-    QTRY_COMPARE(form.canvas().size(), QSize(1024, 744));
+    testing::enlargeToWholeField(form);
+    QTRY_COMPARE(form.canvas().size(), layout::fieldInPixels());
     for (QWidget *control : form.canvas().findChildren<QWidget *>())
         QCOMPARE(control->geometry(), before[control->objectName()]);
     form.resize(200, 150);
@@ -475,7 +457,7 @@ QTEST_MAIN(WindowTest)
 // style sheet, a text colour the stamp cannot prove) must show here.
 void WindowTest::shadedControlsPaintWithoutAPaletteChangePerFrame() {
     testing::StartedWindow w;
-    w.form.resize(layout::fieldInPixels() + QSize(0, w.form.menuBar()->sizeHint().height()));
+    testing::enlargeToWholeField(w.form);
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     const Form1Controls &c = w.controls();
