@@ -114,6 +114,32 @@ void giveShade(Twins<QLineEdit, ShadedLineEdit> &twins, const QColor &shade) {
     twins.shaded->setShade(shade);
 }
 
+// The date label and the time box, each beside its plain twin, both windows shown.
+struct DateAndTime {
+    Twins<QLabel, ShadedLabel> labels;
+    Twins<QLineEdit, ShadedLineEdit> boxes;
+
+    DateAndTime(const QString &caption, QScreen *screen)
+        : labels(caption, screen), boxes(QStringLiteral("08:45:07"), screen) {
+        asDateLabels(labels);
+        labels.surface.show();
+        boxes.surface.show();
+    }
+    bool exposed() {
+        return QTest::qWaitForWindowExposed(&labels.surface) &&
+               QTest::qWaitForWindowExposed(&boxes.surface);
+    }
+    // Through the colours: each shaded control pixel for pixel its plain twin.
+    void compareAtEachShade() {
+        for (const QColor &shade : kShades) {
+            giveShade(labels, shade);
+            giveShade(boxes, shade);
+            QCOMPARE(labels.seen(labels.shaded), labels.seen(labels.plain));
+            QCOMPARE(boxes.seen(boxes.shaded), boxes.seen(boxes.plain));
+        }
+    }
+};
+
 } // namespace
 
 class ShadedTest : public QObject {
@@ -272,22 +298,13 @@ void ShadedTest::stampedTextIsThePlainControlsText() {
     QFETCH(QString, caption);
     QFETCH(QString, scale);
     QFETCH(bool, stamps);
-    Twins<QLabel, ShadedLabel> labels(caption, screenAt(scale));
-    asDateLabels(labels);
-    Twins<QLineEdit, ShadedLineEdit> boxes(QStringLiteral("08:45:07"), screenAt(scale));
-    labels.surface.show();
-    boxes.surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&labels.surface));
-    QVERIFY(QTest::qWaitForWindowExposed(&boxes.surface));
+    DateAndTime w(caption, screenAt(scale));
+    QVERIFY(w.exposed());
+    auto &labels = w.labels;
+    auto &boxes = w.boxes;
     const auto cycle = [&] {
-        for (const QColor &shade : kShades) {
-            giveShade(labels, shade);
-            giveShade(boxes, shade);
-            const QImage label = labels.seen(labels.shaded);
-            const QImage box = boxes.seen(boxes.shaded);
-            QCOMPARE(label, labels.seen(labels.plain));
-            QCOMPARE(box, boxes.seen(boxes.plain));
-        }
+        w.compareAtEachShade();
+        QVERIFY(!QTest::currentTestFailed());
     };
     cycle();
     const int labelBefore = labels.shaded->framesStamped();
@@ -343,22 +360,13 @@ void ShadedTest::textOnAGroundThatIsNotPlainIsDrawnGlyphByGlyph() {
 // Moved to a screen of another scale, each paints at the new scale: nothing drawn at the old one
 // is shown again.
 void ShadedTest::bothFollowTheWindowToAScreenOfAnotherScale() {
-    Twins<QLabel, ShadedLabel> labels(QStringLiteral("2026年12月13日"), screenAt("1"));
-    asDateLabels(labels);
-    Twins<QLineEdit, ShadedLineEdit> boxes(QStringLiteral("08:45:07"), screenAt("1"));
-    labels.surface.show();
-    boxes.surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&labels.surface));
-    QVERIFY(QTest::qWaitForWindowExposed(&boxes.surface));
+    DateAndTime w(QStringLiteral("2026年12月13日"), screenAt("1"));
+    QVERIFY(w.exposed());
     for (const char *scale : {"1", "2", "1.5", "1"}) {
-        QVERIFY(moveToScreen(labels.surface, screenAt(scale)));
-        QVERIFY(moveToScreen(boxes.surface, screenAt(scale)));
-        for (const QColor &shade : kShades) {
-            giveShade(labels, shade);
-            giveShade(boxes, shade);
-            QCOMPARE(labels.seen(labels.shaded), labels.seen(labels.plain));
-            QCOMPARE(boxes.seen(boxes.shaded), boxes.seen(boxes.plain));
-        }
+        QVERIFY(moveToScreen(w.labels.surface, screenAt(scale)));
+        QVERIFY(moveToScreen(w.boxes.surface, screenAt(scale)));
+        w.compareAtEachShade();
+        QVERIFY2(!QTest::currentTestFailed(), scale);
     }
 }
 
@@ -406,22 +414,11 @@ void ShadedTest::bothFollowAChangeOfTheme_data() {
 void ShadedTest::bothFollowAChangeOfTheme() {
     QFETCH(QString, change);
     QFETCH(QString, scale);
-    Twins<QLabel, ShadedLabel> labels(QStringLiteral("2026年12月13日"), screenAt(scale));
-    asDateLabels(labels);
-    Twins<QLineEdit, ShadedLineEdit> boxes(QStringLiteral("08:45:07"), screenAt(scale));
-    labels.surface.show();
-    boxes.surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&labels.surface));
-    QVERIFY(QTest::qWaitForWindowExposed(&boxes.surface));
-    const auto compareAtEachShade = [&] {
-        for (const QColor &shade : kShades) {
-            giveShade(labels, shade);
-            giveShade(boxes, shade);
-            QCOMPARE(labels.seen(labels.shaded), labels.seen(labels.plain));
-            QCOMPARE(boxes.seen(boxes.shaded), boxes.seen(boxes.plain));
-        }
-    };
-    compareAtEachShade();
+    DateAndTime w(QStringLiteral("2026年12月13日"), screenAt(scale));
+    QVERIFY(w.exposed());
+    w.compareAtEachShade();
+    if (QTest::currentTestFailed())
+        return;
 
     const QPalette desktopPalette = QApplication::palette();
     const QString styleName = QApplication::style()->name();
@@ -436,22 +433,23 @@ void ShadedTest::bothFollowAChangeOfTheme() {
     if (change == "desktop palette") {
         QApplication::setPalette(dark);
         // The desktop's palette reaches the windows by event.
-        QTRY_COMPARE(boxes.shaded->palette().color(QPalette::Window), dark.color(QPalette::Window));
+        QTRY_COMPARE(w.boxes.shaded->palette().color(QPalette::Window),
+                     dark.color(QPalette::Window));
     } else if (change == "style") {
         QApplication::setStyle(
             QStyleFactory::create(styleName == "Windows" ? "Fusion" : "Windows"));
     } else if (change == "font") {
-        for (QWidget *surface :
-             {static_cast<QWidget *>(&labels.surface), static_cast<QWidget *>(&boxes.surface)}) {
+        for (QWidget *surface : {static_cast<QWidget *>(&w.labels.surface),
+                                 static_cast<QWidget *>(&w.boxes.surface)}) {
             QFont font = surface->font();
             font.setPointSizeF(font.pointSizeF() * 1.3);
             surface->setFont(font);
         }
     } else {
-        labels.surface.setPalette(dark);
-        boxes.surface.setPalette(dark);
+        w.labels.surface.setPalette(dark);
+        w.boxes.surface.setPalette(dark);
     }
-    compareAtEachShade();
+    w.compareAtEachShade();
 }
 
 QTEST_MAIN(ShadedTest)
