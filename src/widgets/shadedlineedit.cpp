@@ -8,7 +8,6 @@
 #include <QStyleOptionFrame>
 #include <QTextLine>
 #include <cmath>
-#include <qdrawutil.h>
 
 namespace morvanta {
 
@@ -25,11 +24,31 @@ constexpr QMargins kRim(kRimWidth, kRimWidth, kRimWidth, kRimWidth);
 constexpr int kMostPanels = 64;
 
 // Characters a plain text box shows as spaces; a text holding any is left to the box itself.
-// A small panel stretched to the target, corners kept. (qDrawBorderPixmap reads the picture in its
-// own pixels, so the margins there are device pixels: its short form would take them as logical.)
-void stretch(QPainter &painter, const QPixmap &small, const QRect &target) {
-    const int ratio = int(small.devicePixelRatio());
-    qDrawBorderPixmap(&painter, target, kRim, small, small.rect(), kRim * ratio);
+// A small panel stretched to the target as a nine-patch: its corners as drawn, its edges
+// stretched along, its inside filled with the base colour. (qDrawBorderPixmap does the same, but
+// saves and restores the painter around each of its nine pieces, which at 2x cost twice what the
+// rest of the panel does; and a fill is cheaper than stretching the inside.)
+void stretch(QPainter &painter, const QPixmap &small, const QRect &target, const QColor &base) {
+    const int rim = kRimWidth, from = rim * int(small.devicePixelRatio());
+    const int width = small.width(), height = small.height();
+    const QRect inside = target - kRim;
+    const int left = target.left(), top = target.top();
+    const int right = inside.right() + 1, bottom = inside.bottom() + 1;
+    const QRect fromInside(from, from, width - 2 * from, height - 2 * from);
+    painter.fillRect(inside, base);
+    painter.drawPixmap(QRect(left, top, rim, rim), small, QRect(0, 0, from, from));
+    painter.drawPixmap(QRect(right, top, rim, rim), small, QRect(width - from, 0, from, from));
+    painter.drawPixmap(QRect(left, bottom, rim, rim), small, QRect(0, height - from, from, from));
+    painter.drawPixmap(QRect(right, bottom, rim, rim), small,
+                       QRect(width - from, height - from, from, from));
+    painter.drawPixmap(QRect(inside.left(), top, inside.width(), rim), small,
+                       QRect(from, 0, fromInside.width(), from));
+    painter.drawPixmap(QRect(inside.left(), bottom, inside.width(), rim), small,
+                       QRect(from, height - from, fromInside.width(), from));
+    painter.drawPixmap(QRect(left, inside.top(), rim, inside.height()), small,
+                       QRect(0, from, from, fromInside.height()));
+    painter.drawPixmap(QRect(right, inside.top(), rim, inside.height()), small,
+                       QRect(width - from, from, from, fromInside.height()));
 }
 
 bool showsAsTyped(const QString &text) {
@@ -99,7 +118,7 @@ void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &pane
     if (picture.isNull())
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     else
-        stretch(painter, picture, rect());
+        stretch(painter, picture, rect(), shade_);
 }
 
 QPixmap ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) {
@@ -131,7 +150,7 @@ QPixmap ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) 
     stretched.fill(Qt::transparent);
     {
         QPainter painter(&stretched);
-        stretch(painter, small, rect());
+        stretch(painter, small, rect(), shade_);
     }
     if (stretched.toImage() != drawn(size()).toImage()) {
         stretches_ = false;

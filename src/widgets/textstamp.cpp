@@ -119,9 +119,7 @@ bool TextStamp::prepareCoverage(int ratio, QImage::Format format) {
     }
     coverageOrigin_ = logical.topLeft();
     findSpans();
-    layer_ = QImage(coverage_.size(), QImage::Format_ARGB32_Premultiplied);
-    layer_.setDevicePixelRatio(ratio);
-    layer_.fill(Qt::transparent);
+    layer_ = QImage(coverage_.size(), format);
     return true;
 }
 
@@ -209,7 +207,7 @@ quint16 TextStamp::indexOf(quint32 layers) {
 }
 
 void TextStamp::findSpans() {
-    const quint16 background = indexOf(0);
+    const quint16 background = backgroundIndex_ = indexOf(0);
     spans_.clear();
     spanIndexes_.clear();
     for (int y = 0; y < coverage_.height(); ++y) {
@@ -266,16 +264,23 @@ void TextStamp::learn(LookupTable &table, const QImage &device, const QRect &tar
 }
 
 void TextStamp::stamp(QPainter &painter, const QPoint &at, const LookupTable &table) {
-    // The layer's covered pixels take this pair's colours (all opaque: blended onto an opaque
-    // background); the rest of it stays transparent, so drawing it changes only those pixels.
+    // The layer is what the device showed when this pair was learnt, the whole map through: the
+    // background, and the covered pixels in this pair's colours. Opaque, it is copied, not
+    // blended.
     const QRgb *colour = table.colour.constData();
+    layer_.fill(colour[backgroundIndex_]);
     for (const Span &span : spans_) {
         auto *line = reinterpret_cast<QRgb *>(layer_.scanLine(span.y));
         const quint16 *index = spanIndexes_.data() + span.first;
         for (int i = 0; i < span.length; ++i)
-            line[span.x + i] = colour[index[i]] | 0xFF000000u;
+            line[span.x + i] = colour[index[i]];
     }
-    painter.drawImage(at, layer_);
+    // In device pixels, so that the layer is copied one to one rather than scaled by 1.
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / coverageRatio_, 1.0 / coverageRatio_),
+                              true);
+    painter.drawImage(at * coverageRatio_, layer_);
+    painter.restore();
     ++framesStamped_;
 }
 

@@ -22,8 +22,8 @@ namespace morvanta {
 // So at whole-number scales the text is kept as a coverage map: for each device pixel an index
 // into the coverages met so far. For each pair of colours a lookup table gives the colour each
 // coverage comes out as, learnt from the painter's own drawing of the glyphs in the first frame
-// that pair is met. From then on a frame looks the covered pixels up into a layer of its own
-// (transparent elsewhere) and draws that layer.
+// that pair is met. From then on a frame fills a layer of its own, the map's size, with the
+// background and the covered pixels' colours, and draws that layer.
 //
 // What it relies on beyond drawing through the painter: that a painter on a widget draws with the
 // raster engine into an image (the window's backing store), which a learning frame reads back, at
@@ -79,10 +79,11 @@ private:
     std::vector<quint16> indexesUsed_;
     std::vector<Span> spans_;
     std::vector<quint16> spanIndexes_;
+    quint16 backgroundIndex_ = 0;
     int coverageRatio_ = 0;
     QImage::Format coverageFormat_ = QImage::Format_Invalid;
     bool coverageReady_ = false;
-    // What a stamped frame draws: the covered pixels' colours, transparent elsewhere.
+    // What a stamped frame draws: the background with the covered pixels' colours.
     QImage layer_;
     // By the pair of colours (text, background).
     QHash<quint64, LookupTable> tables_;
