@@ -119,7 +119,8 @@ void RuntimeTest::aHeldKeyAnswersOneBox_data() {
 }
 
 // A key held down repeats about 25 times a second; a box opened while it is down (the alarm's
-// next reminder) must not take those repeats for presses.
+// next reminder) must not take those repeats for presses: neither those marked as repeats, nor, on
+// X11, a release and press at the same millisecond that Qt could not pair.
 void RuntimeTest::aHeldKeyAnswersOneBox() {
     QFETCH(int, key);
     QFETCH(int, answer);
@@ -128,20 +129,23 @@ void RuntimeTest::aHeldKeyAnswersOneBox() {
     QVERIFY(QTest::qWaitForWindowActive(box.get()));
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused && box->isAncestorOf(focused));
-    const auto send = [&](QEvent::Type type, bool repeated) {
+    const auto send = [&](QEvent::Type type, bool repeated, quint64 at) {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
+        event.setTimestamp(at);
         QApplication::sendEvent(focused, &event);
     };
-    for (int i = 0; i < 5; ++i) {
-        send(QEvent::KeyRelease, true);
-        send(QEvent::KeyPress, true);
+    for (quint64 at = 1000; at < 1200; at += 40) {
+        send(QEvent::KeyRelease, true, at);
+        send(QEvent::KeyPress, true, at);
     }
+    send(QEvent::KeyRelease, false, 1200);
+    send(QEvent::KeyPress, false, 1200);
     QApplication::processEvents();
     QVERIFY2(box->isVisible(), "a repeat answered the box");
     QVERIFY(!box->clickedButton());
-    send(QEvent::KeyRelease, false);
-    send(QEvent::KeyPress, false);
-    send(QEvent::KeyRelease, false);
+    send(QEvent::KeyRelease, false, 1240);
+    send(QEvent::KeyPress, false, 1500);
+    send(QEvent::KeyRelease, false, 1580);
     QTRY_VERIFY(!box->isVisible());
     QCOMPARE(answerFor(*box), answer);
 }

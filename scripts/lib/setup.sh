@@ -11,14 +11,15 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 RUN_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     libqt6svg6 fonts-noto-cjk libcanberra-dev sound-theme-freedesktop)
 # What the tests add: a private X server with a window manager, input and screen tools (xrandr
-# for monitors of different scales), a settable wall clock, Qt's Wayland plugin (for the start-up
-# error on an unreachable Wayland display), every locale, the desktop-file and AppStream
+# for monitors of different scales), a settable wall clock, Qt's Wayland plugin (the program on
+# Wayland, and the start-up error on an unreachable Wayland display), every locale, the desktop-file and AppStream
 # validators, the Debian package tools and lintian, the X library the start-up timer uses,
-# clang-format for the style check, and a session bus with the accessibility bus and a screen
-# reader's client library.
+# clang-format for the style check, a session bus with the accessibility bus and a screen
+# reader's client library, and a headless Wayland compositor with its key, window and picture
+# tools.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils faketime qt6-wayland
     locales-all desktop-file-utils appstream dpkg-dev lintian libxcb1-dev clang-format dbus-daemon
-    at-spi2-core python3-pyatspi)
+    at-spi2-core python3-pyatspi sway wtype grim)
 # What the fuzzer needs: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -13,17 +13,18 @@ void KeyRepeatFilter::install(QWidget *widget) {
 }
 
 bool KeyRepeatFilter::eventFilter(QObject *watched, QEvent *event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        if (static_cast<QKeyEvent *>(event)->isAutoRepeat())
-            return true;
-        break;
-    default:
-        break;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->isAutoRepeat())
+        return true;
+    if (type == QEvent::KeyRelease) {
+        releasedKey_ = key->key();
+        releasedAt_ = key->timestamp();
+        return false;
     }
-    return QObject::eventFilter(watched, event);
+    return key->key() == releasedKey_ && key->timestamp() == releasedAt_;
 }
 
 } // namespace morvanta

@@ -9,6 +9,10 @@ namespace morvanta {
 // Keeps a held key's repeats away from a widget and everything in it. Boxes that open one after
 // another (the alarm's, within a frame of each other) would otherwise each be answered by the
 // next repeat of the key that closed the first: one press must be one answer.
+//
+// A repeat is what the window system marks as one; and, on X11, also a press that comes at the
+// very millisecond its key was released: X sends each repeat as such a pair, and Qt marks the
+// pair only when the press is already waiting behind the release.
 class KeyRepeatFilter : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +24,9 @@ protected:
 
 private:
     using QObject::QObject;
+
+    int releasedKey_ = 0;
+    quint64 releasedAt_ = 0;
 };
 
 } // namespace morvanta

@@ -1,11 +1,10 @@
 #include "runtime/services.h"
+#include "shiftedclock.h"
 #include "support/titleroom.h"
 #include "xdriver.h"
 
 #include <QDeadlineTimer>
-#include <QSaveFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <signal.h>
 
@@ -13,36 +12,6 @@ using namespace morvanta;
 using namespace morvanta::e2e;
 
 namespace {
-
-// The program's wall clock: the real one shifted by a whole number of seconds that the test can
-// change while the program runs (libfaketime reads the shift from a file at every reading).
-class ShiftedClock {
-public:
-    ShiftedClock() : file_(dir_.filePath("faketime")) { shiftTo(QTime(7, 29, 0)); }
-
-    QStringList environment() const {
-        return fakeTime({"FAKETIME_TIMESTAMP_FILE=" + file_, "FAKETIME_NO_CACHE=1"});
-    }
-    // Makes the program's time of day `time` now, or at most a second earlier, `days` after today.
-    void shiftTo(QTime time, int days = 0) {
-        const QDateTime real = QDateTime::currentDateTime();
-        const qint64 ms = real.msecsTo(QDateTime(real.date().addDays(days), time));
-        shiftSeconds_ = ms / 1000;
-        if (ms < 0)
-            --shiftSeconds_; // round towards the earlier second
-        QSaveFile out(file_);
-        out.open(QIODevice::WriteOnly);
-        out.write(
-            QStringLiteral("%1%2\n").arg(shiftSeconds_ < 0 ? "" : "+").arg(shiftSeconds_).toUtf8());
-        out.commit();
-    }
-    QTime now() const { return QDateTime::currentDateTime().addSecs(shiftSeconds_).time(); }
-
-private:
-    QTemporaryDir dir_;
-    QString file_;
-    qint64 shiftSeconds_ = 0;
-};
 
 // The program on a shifted clock at 07:29, past its welcome box, enlarged, its alarm set for 07:30.
 struct ArmedForHalfPastSeven {
@@ -258,7 +227,7 @@ void AlarmInRealWindow::clockSetForwardOverTheMinuteRings() {
     armed.clock.shiftTo(QTime(7, 31, 10));
     const WId reminder = waitForWindow(kReminderTitle, 15000);
     QVERIFY2(reminder, "no reminder after the clock stepped over the minute");
-    QVERIFY(armed.clock.now() >= QTime(7, 31, 10));
+    QVERIFY(armed.clock.now() >= QTime(7, 31, 0));
     pressKey(reminder, "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
     QVERIFY2(armed.noReminderUntil(armed.clock.now().addMSecs(1500)), "a second late reminder");

@@ -158,11 +158,14 @@ qint64 residentKilobytes(qint64 pid) {
     return -1;
 }
 
-Program::Program(const QStringList &extraEnvironment) {
-    QStringList environment = QProcess::systemEnvironment();
-    environment << QStringLiteral("QT_QPA_PLATFORM=xcb") << extraEnvironment;
-    process_.setEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+Program::Program(const QStringList &extraEnvironment, Errors errors) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const QString &setting : extraEnvironment)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(errors == Errors::Kept ? QProcess::ForwardedOutputChannel
+                                                          : QProcess::ForwardedChannels);
     process_.start(QStringLiteral(MORVANTA_BINARY), {});
 }
 

@@ -69,10 +69,16 @@ inline const QSize kFirstSurface = layout::clientAreaInPixels();
 // The program, started with an environment of the test's choosing and ended with the test.
 class Program {
 public:
-    explicit Program(const QStringList &extraEnvironment = {});
+    // What the program writes on its standard error: passed on to the test's, or kept to be read.
+    enum class Errors { Shown, Kept };
+    // Settings NAME=VALUE in extraEnvironment replace the test's own (QT_QPA_PLATFORM is xcb
+    // unless one names another).
+    explicit Program(const QStringList &extraEnvironment = {}, Errors errors = Errors::Shown);
     ~Program();
 
     QProcess &process() { return process_; }
+    // What it has written on its standard error (Errors::Kept).
+    QByteArray errors() { return process_.readAllStandardError(); }
     // Waits for the welcome box, closes it with Enter, and returns the main window.
     WId passWelcome();
     // Window coordinates of a point on the surface below the menu bar (after passWelcome).

@@ -1,0 +1,155 @@
+#include "desktop.h"
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+namespace morvanta::e2e {
+
+namespace {
+
+QByteArray run(const QString &program, const QStringList &arguments) {
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(program, arguments);
+    tool.waitForFinished(kDeadlineMs);
+    return tool.readAllStandardOutput();
+}
+
+class X11Desktop final : public Desktop {
+public:
+    QStringList programEnvironment() const override { return {"QT_QPA_PLATFORM=xcb"}; }
+    QList<WindowId> visibleWindows(const QString &titlePattern) override {
+        QList<WindowId> found;
+        for (WId window : e2e::visibleWindows(titlePattern))
+            found.append(window);
+        return found;
+    }
+    QImage grab(WindowId window) override { return e2e::grab(WId(window)); }
+    bool focus(WindowId window) override {
+        activate(WId(window));
+        return true;
+    }
+    void pressKeys(const QStringList &keys) override {
+        xdotool(QStringList{"key", "--clearmodifiers"} + keys);
+    }
+    void typeText(const QString &text) override { e2e::typeText(text); }
+    void hide(WindowId window) override {
+        xdotool({"windowminimize", "--sync", QString::number(window)});
+    }
+    void show(WindowId window) override { activate(WId(window)); }
+};
+
+// sway's windows are the leaves of its tree (swaymsg -t get_tree) that show a client's surface.
+class SwayDesktop final : public Desktop {
+public:
+    QStringList programEnvironment() const override { return {"QT_QPA_PLATFORM=wayland"}; }
+    QList<WindowId> visibleWindows(const QString &titlePattern) override {
+        const QRegularExpression title(titlePattern);
+        QList<WindowId> found;
+        forEachWindow([&](const QJsonObject &window) {
+            if (window["visible"].toBool() && title.match(window["name"].toString()).hasMatch())
+                found.append(WindowId(window["id"].toInteger()));
+        });
+        return found;
+    }
+    QImage grab(WindowId window) override {
+        QRect content;
+        forEachWindow([&](const QJsonObject &node) {
+            if (WindowId(node["id"].toInteger()) != window)
+                return;
+            const QJsonObject outer = node["rect"].toObject(),
+                              inner = node["window_rect"].toObject();
+            content = QRect(outer["x"].toInt() + inner["x"].toInt(),
+                            outer["y"].toInt() + inner["y"].toInt(), inner["width"].toInt(),
+                            inner["height"].toInt());
+        });
+        if (content.isEmpty())
+            return {};
+        const QString geometry = QStringLiteral("%1,%2 %3x%4")
+                                     .arg(content.x())
+                                     .arg(content.y())
+                                     .arg(content.width())
+                                     .arg(content.height());
+        return QImage::fromData(run("grim", {"-g", geometry, "-t", "png", "-"}), "PNG");
+    }
+    bool focus(WindowId window) override {
+        swaymsg(QStringLiteral("[con_id=%1] focus").arg(window));
+        QDeadlineTimer deadline(kDeadlineMs);
+        while (!deadline.hasExpired()) {
+            bool focused = false;
+            forEachWindow([&](const QJsonObject &node) {
+                focused |= WindowId(node["id"].toInteger()) == window && node["focused"].toBool();
+            });
+            if (focused)
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+    void pressKeys(const QStringList &keys) override {
+        QStringList arguments = warmUp();
+        for (const QString &key : keys) {
+            const QStringList parts = key.split(u'+');
+            for (const QString &modifier : parts.mid(0, parts.size() - 1))
+                arguments << "-M" << modifier;
+            arguments << "-k" << parts.last();
+            for (const QString &modifier : parts.mid(0, parts.size() - 1))
+                arguments << "-m" << modifier;
+        }
+        run("wtype", arguments);
+    }
+    void typeText(const QString &text) override { run("wtype", warmUp() << "--" << text); }
+    void hide(WindowId window) override {
+        swaymsg(QStringLiteral("[con_id=%1] move scratchpad").arg(window));
+    }
+    void show(WindowId window) override {
+        swaymsg(QStringLiteral("[con_id=%1] scratchpad show").arg(window));
+    }
+
+private:
+    static QByteArray swaymsg(const QString &command) { return run("swaymsg", {command}); }
+    // Every wtype brings a new virtual keyboard, whose keymap the focused window learns only as
+    // the first keys arrive: a modifier pressed and released first, which nothing answers,
+    // carries that, and a short pause between keys lets each be read in turn.
+    static QStringList warmUp() { return {"-M", "shift", "-m", "shift", "-s", "100", "-d", "20"}; }
+    static void forEachWindow(const std::function<void(const QJsonObject &)> &visit) {
+        const QJsonObject tree =
+            QJsonDocument::fromJson(run("swaymsg", {"-r", "-t", "get_tree"})).object();
+        const std::function<void(const QJsonObject &)> walk = [&](const QJsonObject &node) {
+            if (node.contains("pid"))
+                visit(node);
+            for (const char *children : {"nodes", "floating_nodes"}) {
+                for (const QJsonValue child : node[children].toArray())
+                    walk(child.toObject());
+            }
+        };
+        walk(tree);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Desktop> Desktop::ofSession() {
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        return std::make_unique<SwayDesktop>();
+    return std::make_unique<X11Desktop>();
+}
+
+WindowId Desktop::waitForWindow(const QString &titlePattern, int deadlineMs) {
+    QDeadlineTimer deadline(deadlineMs);
+    while (!deadline.hasExpired()) {
+        const QList<WindowId> windows = visibleWindows(titlePattern);
+        if (!windows.isEmpty())
+            return windows.first();
+        QTest::qWait(50);
+    }
+    return 0;
+}
+
+} // namespace morvanta::e2e

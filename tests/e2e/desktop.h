@@ -1,0 +1,42 @@
+#pragma once
+
+#include "xdriver.h"
+
+#include <QImage>
+#include <QStringList>
+#include <memory>
+
+// What a real-window test does with the display, written once for every window system: X11 (Xvfb
+// with openbox, driven with xdotool) and Wayland (headless sway, driven with swaymsg, wtype and
+// grim). The test runs inside the session that tests/e2e/xsession or tests/e2e/waylandsession
+// started, and the session says which it is.
+namespace morvanta::e2e {
+
+// A window as its window system names it (an X window id, a sway container id).
+using WindowId = quint64;
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // The desktop of the session the test runs in: Wayland when WAYLAND_DISPLAY names a display
+    // and DISPLAY does not.
+    static std::unique_ptr<Desktop> ofSession();
+
+    // What the program needs in its environment to open its windows here.
+    virtual QStringList programEnvironment() const = 0;
+    // The windows in sight whose title matches the pattern (a regular expression).
+    virtual QList<WindowId> visibleWindows(const QString &titlePattern) = 0;
+    WindowId waitForWindow(const QString &titlePattern, int deadlineMs = kDeadlineMs);
+    // The window's contents as the screen shows them.
+    virtual QImage grab(WindowId window) = 0;
+    // Gives the window the keyboard, and returns once it has it.
+    virtual bool focus(WindowId window) = 0;
+    // Keys pressed and released one after another, in xdotool's names ("Tab", "shift+Tab").
+    virtual void pressKeys(const QStringList &keys) = 0;
+    virtual void typeText(const QString &text) = 0;
+    // Out of sight as users put windows there (minimised; sway's scratchpad), and back.
+    virtual void hide(WindowId window) = 0;
+    virtual void show(WindowId window) = 0;
+};
+
+} // namespace morvanta::e2e

@@ -1,0 +1,114 @@
+// What users do every day, in the real window on whichever window system the session runs: X11
+// (tests/e2e/xsession) or Wayland (tests/e2e/waylandsession). The cases are written once against
+// the session's desktop (desktop.h).
+#include "desktop.h"
+#include "shiftedclock.h"
+
+#include <QTest>
+
+using namespace morvanta;
+using namespace morvanta::e2e;
+
+namespace {
+
+const QColor kPink(255, 192, 255);
+
+// The Tab presses (Shift+Tab when it lies before) from one control to another by the window's tab
+// order; from the control that has the focus when the window opens (first in that order) when
+// `from` is null.
+template <typename From, typename To> QStringList tabs(From from, To to) {
+    const int steps = layout::row(to).tabIndex - (from ? layout::row(from).tabIndex : 0);
+    QStringList keys;
+    for (int i = 0; i < std::abs(steps); ++i)
+        keys << QString::fromLatin1(steps > 0 ? "Tab" : "shift+Tab");
+    return keys;
+}
+
+// The program past its welcome box, its window shown and focused.
+struct Started {
+    std::unique_ptr<Desktop> desktop = Desktop::ofSession();
+    ShiftedClock clock;
+    Program program;
+    WindowId window = 0;
+
+    Started()
+        : program(desktop->programEnvironment() + clock.environment(), Program::Errors::Kept) {}
+
+    // Nothing but the welcome box first; Return closes it and the window comes.
+    bool start() {
+        const WindowId box = desktop->waitForWindow(kWelcomeTitle);
+        if (!box || !desktop->visibleWindows(kWindowTitle).isEmpty() || !desktop->focus(box))
+            return false;
+        desktop->pressKeys({"Return"});
+        window = desktop->waitForWindow(kWindowTitle);
+        if (!window || !desktop->focus(window))
+            return false;
+        // Painted: the surface's pink shows.
+        QDeadlineTimer painted(kDeadlineMs);
+        while (!painted.hasExpired()) {
+            const QImage shown = desktop->grab(window);
+            if (!shown.isNull() && shown.pixelColor(300, shown.height() - 1) == kPink)
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+    // "结束" clicked with the keyboard from the focused control: Tab to it, then Return.
+    template <typename Focused> bool endByItsButton(Focused focused = nullptr) {
+        desktop->focus(window);
+        desktop->pressKeys(tabs(focused, &Form1Controls::command4) << "Return");
+        return program.endedCleanly();
+    }
+};
+
+} // namespace
+
+class EverydayInRealWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startsAnimatesAndEndsQuietly();
+    void alarmArmedByKeysRingsWhileTheWindowIsHidden();
+};
+
+// Started, the window's colours and stars run (no two pictures alike for long); Return on the
+// focused "结束" ends it, and nothing was written on standard error all along.
+void EverydayInRealWindow::startsAnimatesAndEndsQuietly() {
+    Started s;
+    QVERIFY2(s.start(), "the welcome box, then the window, did not come");
+    const QImage first = s.desktop->grab(s.window);
+    QTRY_VERIFY_WITH_TIMEOUT(s.desktop->grab(s.window) != first, kDeadlineMs);
+    QVERIFY2(s.endByItsButton<QLineEdit * Form1Controls::*>(),
+             "Return on 结束 did not end the program with status 0");
+    const QByteArray errors = s.program.errors();
+    QVERIFY2(errors.isEmpty(), errors.constData());
+}
+
+// Armed by keys alone (Tab to the boxes, the hour and minute typed, Shift+Tab back to "定时",
+// Return), then the window put out of sight: at the minute the reminder comes, in sight.
+void EverydayInRealWindow::alarmArmedByKeysRingsWhileTheWindowIsHidden() {
+    Started s;
+    QVERIFY(s.start());
+    s.desktop->pressKeys(tabs<QLineEdit * Form1Controls::*>(nullptr, &Form1Controls::text6));
+    s.desktop->typeText("7");
+    s.desktop->pressKeys(tabs(&Form1Controls::text6, &Form1Controls::text7));
+    s.desktop->typeText("30");
+    s.desktop->pressKeys(tabs(&Form1Controls::text7, &Form1Controls::command2) << "Return");
+
+    s.desktop->hide(s.window);
+    QTRY_VERIFY_WITH_TIMEOUT(s.desktop->visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    s.clock.shiftTo(QTime(7, 29, 58));
+    const WindowId reminder = s.desktop->waitForWindow(kReminderTitle, 15000);
+    QVERIFY2(reminder, "no reminder while the window was out of sight");
+    QVERIFY(s.clock.now() >= QTime(7, 30, 0));
+    QVERIFY(!s.desktop->grab(reminder).isNull());
+    QVERIFY(s.desktop->focus(reminder));
+    s.desktop->pressKeys({"Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(s.desktop->visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+
+    s.desktop->show(s.window);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.desktop->visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    QVERIFY(s.endByItsButton(&Form1Controls::command2));
+}
+
+QTEST_MAIN(EverydayInRealWindow)
+#include "e2e_everyday.moc"
