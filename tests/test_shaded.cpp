@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextLayout>
 #include <QWindow>
@@ -157,6 +160,7 @@ private slots:
     void bothFollowAnInactiveWindow();
     void bothFollowAChangeOfTheme_data();
     void bothFollowAChangeOfTheme();
+    void aPanelThatDoesNotStretchIsDrawnAsItIs();
 };
 
 void ShadedTest::textBoxPaintsAsAPlainOne_data() {
@@ -450,6 +454,38 @@ void ShadedTest::bothFollowAChangeOfTheme() {
         w.boxes.surface.setPalette(dark);
     }
     w.compareAtEachShade();
+}
+
+namespace {
+// A style whose text box panel shades from its base colour to black along its width: no small
+// picture stretched gives it.
+class GradientPanelStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override {
+        if (element != PE_PanelLineEdit)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QLinearGradient shading(option->rect.topLeft(), option->rect.topRight());
+        shading.setColorAt(0, option->palette.base().color());
+        shading.setColorAt(1, Qt::black);
+        painter->fillRect(option->rect, shading);
+    }
+};
+} // namespace
+
+// Under such a style the time box draws the style's panel on every frame, as a plain box does.
+void ShadedTest::aPanelThatDoesNotStretchIsDrawnAsItIs() {
+    GradientPanelStyle style;
+    Twins<QLineEdit, ShadedLineEdit> boxes(QStringLiteral("08:45:07"));
+    boxes.plain->setStyle(&style);
+    boxes.shaded->setStyle(&style);
+    boxes.surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.surface));
+    for (const QColor &shade : kShades) {
+        giveShade(boxes, shade);
+        QCOMPARE(boxes.seen(boxes.shaded), boxes.seen(boxes.plain));
+    }
+    QCOMPARE(boxes.shaded->panelsKept(), 0);
 }
 
 QTEST_MAIN(ShadedTest)

@@ -90,7 +90,7 @@ void prepareApplication(QApplication &app) {
     // moves that queue up while the program is busy: a stall of a tenth of a second (the first
     // dot making the drawing, a busy machine) left one dot for twenty moves. The platform turns
     // merging on when it starts, hence here, after. It merged window moves and resizes too; those
-    // now come one by one, and only the last of them is painted.
+    // now come one by one, and the repaints they ask for are still merged.
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     installQtTranslations(app, QLocale::system());
     useSimplifiedChineseFaces();

@@ -23,7 +23,6 @@ constexpr QMargins kRim(kRimWidth, kRimWidth, kRimWidth, kRimWidth);
 // More than one colour cycle (51 steps) has.
 constexpr int kMostPanels = 64;
 
-// Characters a plain text box shows as spaces; a text holding any is left to the box itself.
 // A small panel stretched to the target as a nine-patch: its corners as drawn, its edges
 // stretched along, its inside filled with the base colour. (qDrawBorderPixmap does the same, but
 // saves and restores the painter around each of its nine pieces, which at 2x cost twice what the
@@ -51,6 +50,7 @@ void stretch(QPainter &painter, const QPixmap &small, const QRect &target, const
                        QRect(width - from, from, from, fromInside.height()));
 }
 
+// Characters a plain text box shows as spaces; a text holding any is left to the box itself.
 bool showsAsTyped(const QString &text) {
     for (const QChar c : text) {
         if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
@@ -122,11 +122,13 @@ void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &pane
 }
 
 QPixmap ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) {
-    if (size() != panelsSize_ || ratio != panelsRatio_ || panels_.size() >= kMostPanels) {
-        panels_.clear();
+    if (size() != panelsSize_ || ratio != panelsRatio_) {
+        dropPanels();
         panelsSize_ = size();
         panelsRatio_ = ratio;
     }
+    if (panels_.size() >= kMostPanels)
+        panels_.clear();
     if (!stretches_)
         return {};
     const quint64 key = quint64(shade_.rgba()) << 32 | quint32(int(panel.state));
@@ -144,18 +146,21 @@ QPixmap ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) 
     };
     const QPixmap small = drawn(QSize(kSmallPanel, kSmallPanel));
     // A style whose panel is not its corners and edges repeated (a gradient, say) is drawn as it
-    // is, every frame.
-    QPixmap stretched(size() * ratio);
-    stretched.setDevicePixelRatio(ratio);
-    stretched.fill(Qt::transparent);
-    {
-        QPainter painter(&stretched);
-        stretch(painter, small, rect(), shade_);
-    }
-    if (stretched.toImage() != drawn(size()).toImage()) {
-        stretches_ = false;
-        panels_.clear();
-        return {};
+    // is, every frame. Checked once for each state: the colour changes only the inside.
+    if (!statesChecked_.contains(panel.state)) {
+        QPixmap stretched(size() * ratio);
+        stretched.setDevicePixelRatio(ratio);
+        stretched.fill(Qt::transparent);
+        {
+            QPainter painter(&stretched);
+            stretch(painter, small, rect(), shade_);
+        }
+        if (stretched.toImage() != drawn(size()).toImage()) {
+            stretches_ = false;
+            panels_.clear();
+            return {};
+        }
+        statesChecked_.append(panel.state);
     }
     return *panels_.insert(key, small);
 }
@@ -213,13 +218,18 @@ void ShadedLineEdit::changeEvent(QEvent *event) {
         styleSheetStyle_ = style()->inherits("QStyleSheetStyle");
         [[fallthrough]];
     case QEvent::PaletteChange:
-        panels_.clear();
-        stretches_ = true;
+        dropPanels();
         break;
     default:
         break;
     }
     Shaded::changeEvent(event);
+}
+
+void ShadedLineEdit::dropPanels() {
+    panels_.clear();
+    statesChecked_.clear();
+    stretches_ = true;
 }
 
 void ShadedLineEdit::focusInEvent(QFocusEvent *event) {

@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QList>
 #include <QPixmap>
+#include <QStyle>
 #include <QTextLayout>
 
 #include "shaded.h"
@@ -51,6 +53,7 @@ private:
     // The style's panel in the box's colour and state, small, for stretching; null where
     // stretching would not give the style's own pixels.
     QPixmap panelPicture(const QStyleOptionFrame &panel, int ratio);
+    void dropPanels();
 
     bool styleSheetStyle_ = false;
     // The text laid out as the box lays it out, with what its placing needs; its glyphs at their
@@ -64,8 +67,9 @@ private:
     // Left to right, and shown as typed (no character a box shows as a space).
     bool plainText_ = false;
     // The panels kept, by colour and state, for one size and scale and the present palette and
-    // style; whether the style's panel stretches at all.
+    // style; the states for which stretching was checked, and whether the style's panel stretches.
     QHash<quint64, QPixmap> panels_;
+    QList<QStyle::State> statesChecked_;
     QSize panelsSize_;
     int panelsRatio_ = 0;
     bool stretches_ = true;
