@@ -27,7 +27,7 @@ constexpr int kMostPanels = 64;
 // stretched along, its inside filled with the base colour. (qDrawBorderPixmap does the same, but
 // saves and restores the painter around each of its nine pieces, which at 2x cost twice what the
 // rest of the panel does; and a fill is cheaper than stretching the inside.)
-void stretch(QPainter &painter, const QPixmap &small, const QRect &target, const QColor &base) {
+void stretch(QPainter &painter, const QImage &small, const QRect &target, const QColor &base) {
     const int rim = kRimWidth, from = rim * int(small.devicePixelRatio());
     const int width = small.width(), height = small.height();
     const QRect inside = target - kRim;
@@ -35,19 +35,19 @@ void stretch(QPainter &painter, const QPixmap &small, const QRect &target, const
     const int right = inside.right() + 1, bottom = inside.bottom() + 1;
     const QRect fromInside(from, from, width - 2 * from, height - 2 * from);
     painter.fillRect(inside, base);
-    painter.drawPixmap(QRect(left, top, rim, rim), small, QRect(0, 0, from, from));
-    painter.drawPixmap(QRect(right, top, rim, rim), small, QRect(width - from, 0, from, from));
-    painter.drawPixmap(QRect(left, bottom, rim, rim), small, QRect(0, height - from, from, from));
-    painter.drawPixmap(QRect(right, bottom, rim, rim), small,
-                       QRect(width - from, height - from, from, from));
-    painter.drawPixmap(QRect(inside.left(), top, inside.width(), rim), small,
-                       QRect(from, 0, fromInside.width(), from));
-    painter.drawPixmap(QRect(inside.left(), bottom, inside.width(), rim), small,
-                       QRect(from, height - from, fromInside.width(), from));
-    painter.drawPixmap(QRect(left, inside.top(), rim, inside.height()), small,
-                       QRect(0, from, from, fromInside.height()));
-    painter.drawPixmap(QRect(right, inside.top(), rim, inside.height()), small,
-                       QRect(width - from, from, from, fromInside.height()));
+    painter.drawImage(QRect(left, top, rim, rim), small, QRect(0, 0, from, from));
+    painter.drawImage(QRect(right, top, rim, rim), small, QRect(width - from, 0, from, from));
+    painter.drawImage(QRect(left, bottom, rim, rim), small, QRect(0, height - from, from, from));
+    painter.drawImage(QRect(right, bottom, rim, rim), small,
+                      QRect(width - from, height - from, from, from));
+    painter.drawImage(QRect(inside.left(), top, inside.width(), rim), small,
+                      QRect(from, 0, fromInside.width(), from));
+    painter.drawImage(QRect(inside.left(), bottom, inside.width(), rim), small,
+                      QRect(from, height - from, fromInside.width(), from));
+    painter.drawImage(QRect(left, inside.top(), rim, inside.height()), small,
+                      QRect(0, from, from, fromInside.height()));
+    painter.drawImage(QRect(right, inside.top(), rim, inside.height()), small,
+                      QRect(width - from, from, from, fromInside.height()));
 }
 
 // Characters a plain text box shows as spaces; a text holding any is left to the box itself.
@@ -111,17 +111,17 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
 void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &panel) {
     const qreal ratio = devicePixelRatioF();
     // A picture stretched between device pixels cannot be exact: there the panel is drawn afresh.
-    const QPixmap picture =
+    const QImage picture =
         ratio == std::floor(ratio) && width() > kSmallPanel && height() > kSmallPanel
             ? panelPicture(panel, int(ratio))
-            : QPixmap();
+            : QImage();
     if (picture.isNull())
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     else
         stretch(painter, picture, rect(), shade_);
 }
 
-QPixmap ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) {
+QImage ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) {
     if (size() != panelsSize_ || ratio != panelsRatio_) {
         dropPanels();
         panelsSize_ = size();
@@ -135,7 +135,7 @@ QPixmap ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) 
     if (const auto kept = panels_.constFind(key); kept != panels_.constEnd())
         return *kept;
     const auto drawn = [&](const QSize &size) {
-        QPixmap picture(size * ratio);
+        QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
@@ -144,18 +144,20 @@ QPixmap ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) 
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &sized, &painter, this);
         return picture;
     };
-    const QPixmap small = drawn(QSize(kSmallPanel, kSmallPanel));
+    // Kept as a copy: an image once painted on holds a paint engine of its own (some kilobytes)
+    // for as long as it lives.
+    const QImage small = drawn(QSize(kSmallPanel, kSmallPanel)).copy();
     // A style whose panel is not its corners and edges repeated (a gradient, say) is drawn as it
     // is, every frame. Checked once for each state: the colour changes only the inside.
     if (!statesChecked_.contains(panel.state)) {
-        QPixmap stretched(size() * ratio);
+        QImage stretched(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         stretched.setDevicePixelRatio(ratio);
         stretched.fill(Qt::transparent);
         {
             QPainter painter(&stretched);
             stretch(painter, small, rect(), shade_);
         }
-        if (stretched.toImage() != drawn(size()).toImage()) {
+        if (stretched != drawn(size())) {
             stretches_ = false;
             panels_.clear();
             return {};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QList>
-#include <QPixmap>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -52,7 +52,7 @@ private:
     void paintPanel(QPainter &painter, const QStyleOptionFrame &panel);
     // The style's panel in the box's colour and state, small, for stretching; null where
     // stretching would not give the style's own pixels.
-    QPixmap panelPicture(const QStyleOptionFrame &panel, int ratio);
+    QImage panelPicture(const QStyleOptionFrame &panel, int ratio);
     void dropPanels();
 
     bool styleSheetStyle_ = false;
@@ -68,7 +68,7 @@ private:
     bool plainText_ = false;
     // The panels kept, by colour and state, for one size and scale and the present palette and
     // style; the states for which stretching was checked, and whether the style's panel stretches.
-    QHash<quint64, QPixmap> panels_;
+    QHash<quint64, QImage> panels_;
     QList<QStyle::State> statesChecked_;
     QSize panelsSize_;
     int panelsRatio_ = 0;
