@@ -3,36 +3,20 @@
 #include "drawing/canvas.h"
 #include "support/fakeruntime.h"
 #include "support/wholefield.h"
+#include "timing.h"
 #include "window/form1.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 using namespace morvanta;
+using bench::nsPerOperation;
 
 namespace {
-
-// Nanoseconds per operation: the median of seven runs of `count` operations.
-double nsPerOperation(int count, const std::function<void(int)> &operation) {
-    std::vector<double> runs;
-    for (int run = 0; run < 7; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < count; ++i)
-            operation(i);
-        runs.push_back(double(clock.nsecsElapsed()) / count);
-    }
-    std::nth_element(runs.begin(), runs.begin() + 3, runs.end());
-    return runs[3];
-}
 
 void sendMouse(QWidget &target, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;

@@ -1,37 +1,29 @@
 // The cost of one frame of each coloured control: the shaded date label and time box against
-// plain ones recoloured through their palettes, painted into the window as the clock does.
+// plain ones recoloured through their palettes, each painted alone as the clock makes it.
+#include "timing.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 using namespace morvanta;
 
 namespace {
 
-double nsPerFrame(int count, const std::function<void(int)> &frame) {
-    std::vector<double> runs;
-    for (int run = 0; run < 7; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < count; ++i)
-            frame(i);
-        runs.push_back(double(clock.nsecsElapsed()) / count);
-    }
-    std::nth_element(runs.begin(), runs.begin() + 3, runs.end());
-    return runs[3];
-}
-
 QColor step(int i) {
     return QColor((10 * (i % 51 + 1)) % 255, 155, 50);
+}
+
+// A plain control recoloured as a plain program would: through its palette.
+void recolour(QWidget *plain, QPalette::ColorRole role, const QColor &colour) {
+    QPalette palette = plain->palette();
+    palette.setColor(role, colour);
+    plain->setPalette(palette);
 }
 
 } // namespace
@@ -60,36 +52,28 @@ int main(int argc, char **argv) {
     focus->setFocus();
     if (!QTest::qWaitForWindowExposed(&surface))
         return 1;
-    const auto recolour = [](QWidget *plain, QPalette::ColorRole role, const QColor &colour) {
-        QPalette palette = plain->palette();
-        palette.setColor(role, colour);
-        plain->setPalette(palette);
+
+    struct Control {
+        const char *name;
+        QWidget *widget;
+        std::function<void(const QColor &)> shade;
     };
-    const auto only = [&](QWidget *shown) {
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{shadedLabel, plainLabel, shadedBox, plainBox})
-            w->setVisible(w == shown);
+    const Control controls[] = {
+        {"shaded label", shadedLabel, [&](const QColor &c) { shadedLabel->setShade(c); }},
+        {"plain label", plainLabel,
+         [&](const QColor &c) { recolour(plainLabel, QPalette::Window, c); }},
+        {"shaded time box", shadedBox, [&](const QColor &c) { shadedBox->setShade(c); }},
+        {"plain time box", plainBox,
+         [&](const QColor &c) { recolour(plainBox, QPalette::Base, c); }},
     };
     std::printf("at %.2f: ns per frame\n", surface.devicePixelRatioF());
-    only(shadedLabel);
-    std::printf("  shaded label    %8.0f\n", nsPerFrame(510, [&](int i) {
-                    shadedLabel->setShade(step(i));
-                    shadedLabel->repaint();
-                }));
-    only(plainLabel);
-    std::printf("  plain label     %8.0f\n", nsPerFrame(510, [&](int i) {
-                    recolour(plainLabel, QPalette::Window, step(i));
-                    plainLabel->repaint();
-                }));
-    only(shadedBox);
-    std::printf("  shaded time box %8.0f\n", nsPerFrame(510, [&](int i) {
-                    shadedBox->setShade(step(i));
-                    shadedBox->repaint();
-                }));
-    only(plainBox);
-    std::printf("  plain time box  %8.0f\n", nsPerFrame(510, [&](int i) {
-                    recolour(plainBox, QPalette::Base, step(i));
-                    plainBox->repaint();
-                }));
+    for (const Control &measured : controls) {
+        for (const Control &control : controls)
+            control.widget->setVisible(&control == &measured);
+        std::printf("  %-15s %8.0f\n", measured.name, bench::nsPerOperation(510, [&](int i) {
+                        measured.shade(step(i));
+                        measured.widget->repaint();
+                    }));
+    }
     return 0;
 }

@@ -142,14 +142,7 @@ std::unique_ptr<Desktop> Desktop::ofSession() {
 }
 
 WindowId Desktop::waitForWindow(const QString &titlePattern, int deadlineMs) {
-    QDeadlineTimer deadline(deadlineMs);
-    while (!deadline.hasExpired()) {
-        const QList<WindowId> windows = visibleWindows(titlePattern);
-        if (!windows.isEmpty())
-            return windows.first();
-        QTest::qWait(50);
-    }
-    return 0;
+    return firstWindowOf([&] { return visibleWindows(titlePattern); }, deadlineMs);
 }
 
 } // namespace morvanta::e2e

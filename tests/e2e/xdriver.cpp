@@ -29,14 +29,7 @@ QList<WId> visibleWindows(const QString &titlePattern) {
 }
 
 WId waitForWindow(const QString &titlePattern, int deadlineMs) {
-    QDeadlineTimer deadline(deadlineMs);
-    while (!deadline.hasExpired()) {
-        const QList<WId> windows = visibleWindows(titlePattern);
-        if (!windows.isEmpty())
-            return windows.first();
-        QTest::qWait(50);
-    }
-    return 0;
+    return firstWindowOf([&] { return visibleWindows(titlePattern); }, deadlineMs);
 }
 
 QRect geometry(WId window) {

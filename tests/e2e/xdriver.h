@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWindow>
 
 #include "product/maker.h"
@@ -23,6 +25,18 @@ QString xdotool(const QStringList &arguments, const QByteArray &input = {});
 QList<WId> visibleWindows(const QString &titlePattern);
 // Waits for a visible window with a matching title; 0 when none came by the deadline.
 WId waitForWindow(const QString &titlePattern, int deadlineMs = kDeadlineMs);
+// Asks `visible` for the windows in sight until it names one, or the deadline passes (0 then).
+template <typename Visible>
+auto firstWindowOf(Visible visible, int deadlineMs) -> typename decltype(visible())::value_type {
+    QDeadlineTimer deadline(deadlineMs);
+    while (!deadline.hasExpired()) {
+        const auto windows = visible();
+        if (!windows.isEmpty())
+            return windows.first();
+        QTest::qWait(50);
+    }
+    return 0;
+}
 QRect geometry(WId window);
 QImage grab(WId window);
 
