@@ -44,10 +44,15 @@ template <typename Shaded> QColor background(const Shaded *control) {
 //   "answer cancel"             the next reminder is answered Cancel; the others OK
 //   "open until 07:45:00"       while the next reminder is open, the clock moves on to this
 //                               time and ticks behind the box
+//   "day 2025-03-30"            the window's first day is this one (a row's first event)
+//   "zone Europe/Berlin"        the wall clock is this zone's from now on, at the same instant;
+//                               reminders then read "02:30:00 +2", with the offset from UTC
+//   "run 3600"                  time passes, a second at a time, with a tick each second
 struct AlarmScript : Window {
     QDate firstDay = runtime.now.date();
     QStringList opened;
     QString openUntil;
+    bool zoned = false;
 
     AlarmScript() {
         runtime.whileBoxOpen = [this](const FakeRuntime::Box &) {
@@ -61,12 +66,17 @@ struct AlarmScript : Window {
     QDateTime at(const QString &time) const {
         const QStringList parts = time.split(u'+');
         const int days = parts.size() > 1 ? parts[1].toInt() : 0;
-        return QDateTime(firstDay.addDays(days), QTime::fromString(parts[0], "HH:mm:ss"));
+        return QDateTime(firstDay.addDays(days), QTime::fromString(parts[0], "HH:mm:ss"),
+                         runtime.now.timeZone());
     }
     QString token(const QDateTime &when) const {
         const qint64 days = firstDay.daysTo(when.date());
-        const QString time = when.time().toString("HH:mm:ss");
-        return days ? time + u'+' + QString::number(days) : time;
+        QString time = when.time().toString("HH:mm:ss");
+        if (days)
+            time += u'+' + QString::number(days);
+        if (zoned)
+            time += QStringLiteral(" +%1").arg(when.offsetFromUtc() / 3600);
+        return time;
     }
     void run(const QString &event) {
         const QStringList words = event.split(u' ');
@@ -94,6 +104,17 @@ struct AlarmScript : Window {
             runtime.answers.append(words[1] == "cancel" ? kAnswerCancel : kAnswerOk);
         } else if (verb == "open") {
             openUntil = words[2];
+        } else if (verb == "day") {
+            firstDay = QDate::fromString(words[1], Qt::ISODate);
+            runtime.now.setDate(firstDay);
+        } else if (verb == "zone") {
+            runtime.inZone(words[1].toLatin1());
+            zoned = true;
+        } else if (verb == "run") {
+            for (int second = words[1].toInt(); second > 0; --second) {
+                runtime.advanceSeconds(1);
+                clockTick();
+            }
         } else {
             QFAIL(qPrintable("unknown event " + event));
         }
@@ -696,6 +717,50 @@ void ClockTest::clockEvents_data() {
     QTest::newRow("a reminder open over the next day's minute: that one rings late")
         << L{"arm 7 30", "open until 07:35:00+1", "tick 07:30:00", "tick 07:35:01+1"}
         << L{"07:30:00", "07:35:01+1"};
+    QTest::newRow("Cancel on a box open into the next minute quiets the minute it opened for")
+        << L{"arm 7 30",      "answer cancel", "open until 07:31:05",
+             "tick 07:30:50", "tick 07:30:58", "tick 07:31:06"}
+        << L{"07:30:50"};
+
+    // Summer time in Berlin starts on 30 March 2025 (01:59:59 is followed by 03:00:00) and ends
+    // on 26 October 2025 (02:59:59 summer time is followed by 02:00:00 winter time).
+    const L springNight{"day 2025-03-30", "zone Europe/Berlin", "tick 01:59:58"};
+    QTest::newRow("summer time starts: an alarm in the leapt hour rings at 03:00")
+        << springNight + L{"arm 2 30", "run 5"} << L{"03:00:00 +2"};
+    QTest::newRow("summer time starts: 02:00 rings at 03:00")
+        << springNight + L{"arm 2 0", "run 5"} << L{"03:00:00 +2"};
+    QTest::newRow("summer time starts: 02:59 rings at 03:00, once")
+        << springNight + L{"arm 2 59", "run 70"} << L{"03:00:00 +2"};
+    QTest::newRow("summer time starts: 03:00 rings at its own minute")
+        << springNight + L{"arm 3 0", "answer cancel", "run 70"} << L{"03:00:00 +2"};
+    QTest::newRow("asleep over the leap: within the hour rings")
+        << L{"day 2025-03-30", "zone Europe/Berlin", "arm 3 30", "tick 01:10:00", "tick 04:10:00"}
+        << L{"04:10:00 +2"};
+    QTest::newRow("asleep two hours over the leap: older than an hour stays silent")
+        << L{"day 2025-03-30", "zone Europe/Berlin", "arm 2 30", "tick 01:10:00", "tick 04:10:00"}
+        << L{};
+    const L autumnNight{"day 2025-10-26", "zone Europe/Berlin", "tick 01:59:59"};
+    QTest::newRow("summer time ends: the repeated 02:30 does not ring again")
+        << autumnNight + L{"arm 2 30", "answer cancel", "run 5500"} << L{"02:30:00 +2"};
+    L everySecondOfTheFirst;
+    for (int second = 0; second < 60; ++second)
+        everySecondOfTheFirst << QStringLiteral("02:30:%1 +2").arg(second, 2, 10, QChar(u'0'));
+    QTest::newRow("summer time ends: OK through the first 02:30, the second stays silent")
+        << autumnNight + L{"arm 2 30", "run 5500"} << everySecondOfTheFirst;
+    QTest::newRow("summer time ends: armed after the first 02:30, the second rings")
+        << autumnNight + L{"run 2700", "arm 2 30", "answer cancel", "run 3600"} << L{"02:30:00 +1"};
+    QTest::newRow("summer time ends: the clock set back by hand rings it again")
+        << autumnNight + L{"arm 2 30",      "answer cancel", "run 1830",
+                           "answer cancel", "tick 01:00:00", "run 5400"}
+        << L{"02:30:00 +2", "02:30:00 +2"};
+    QTest::newRow("zone changed forward over the minute: rings at once")
+        << L{"day 2025-06-01", "zone Europe/Berlin",   "arm 14 30",
+             "tick 14:10:00",  "zone Europe/Helsinki", "run 2"}
+        << L{"15:10:01 +3"};
+    QTest::newRow("zone changed back after the minute rang: not again")
+        << L{"day 2025-06-01", "zone Europe/Helsinki", "arm 14 30",          "answer cancel",
+             "tick 14:30:10",  "tick 14:40:00",        "zone Europe/Berlin", "run 3060"}
+        << L{"14:30:10 +3"};
 }
 
 // What rings as the clock runs, jumps or stands still: each reminder opens where the user can

@@ -86,6 +86,8 @@ private slots:
     void drawingSurvivesHidingAndResizing();
     void aDotRepaintsOnlyItsOwnSpot();
     void aNewPixelRatioKeepsTheDotsAndSharpensNewOnes();
+    void aDotCoversItsOwnPixels_data();
+    void aDotCoversItsOwnPixels();
     void slowStrokeIsContinuousAtEveryScale_data();
     void slowStrokeIsContinuousAtEveryScale();
     void slowStrokeFromThePointerIsContinuousAtEveryScale_data();
@@ -300,6 +302,50 @@ void DrawingTest::aNewPixelRatioKeepsTheDotsAndSharpensNewOnes() {
     }
     QVERIFY2(inked > 20 && inked < 36, qPrintable(QString::number(inked))); // a disc, not a square
     QCOMPARE(sharp.pixelColor(2 * 110 + 1, 2 * 150 + 1), QColor(255, 0, 0));
+}
+
+void DrawingTest::aDotCoversItsOwnPixels_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    // An odd number of device pixels across is centred on the pixel pointed at, an even one on
+    // that pixel's top-left corner; rows are alike, so the pointed row shows the rule.
+    QTest::newRow("width 3 at 1") << 1.0 << 3 << 201 << 200 << 202;
+    QTest::newRow("width 2 at 1") << 1.0 << 2 << 201 << 200 << 201;
+    QTest::newRow("width 1 at 1") << 1.0 << 1 << 201 << 201 << 201;
+    QTest::newRow("width 3 at 2, odd column") << 2.0 << 3 << 401 << 398 << 403;
+    QTest::newRow("width 3 at 2, even column") << 2.0 << 3 << 400 << 397 << 402;
+    QTest::newRow("width 1 at 2, odd column") << 2.0 << 1 << 401 << 400 << 401;
+    QTest::newRow("width 3 at 1.5: five pixels") << 1.5 << 3 << 301 << 299 << 303;
+    QTest::newRow("width 2 at 1.25: three pixels") << 1.25 << 2 << 251 << 250 << 252;
+}
+
+// The dot covers the pen's width in device pixels, placed by the pixel the pointer is on.
+void DrawingTest::aDotCoversItsOwnPixels() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, width);
+    QFETCH(int, column);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    Pad pad;
+    Canvas &canvas = pad.canvas();
+    canvas.keepDrawing(canvas.size(), ratio);
+    canvas.setForeColour(0x000000FF);
+    canvas.setPenWidth(width);
+    const int row = 301;
+    canvas.drawPoint(QPointF(column / ratio, row / ratio) * 15);
+    const QImage drawing = canvas.drawing();
+    QList<int> inked;
+    for (int x = column - 10; x <= column + 10; ++x) {
+        if (drawing.pixelColor(x, row) == QColor(255, 0, 0))
+            inked << x;
+    }
+    QVERIFY(!inked.isEmpty());
+    QCOMPARE(inked.first(), first);
+    QCOMPARE(inked.last(), last);
+    QCOMPARE(inked.size(), last - first + 1);
 }
 
 void DrawingTest::slowStrokeIsContinuousAtEveryScale_data() {

@@ -1,11 +1,13 @@
 #include "runtime/qtruntime.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 using namespace morvanta;
 
 // The real runtime on a system clock that libfaketime starts at 07:05:09 on 16 December 2004
-// (set by the test's environment): what the program reads is the local wall clock, as written.
+// in the local time zone (set by the test's environment, once UTC and once Asia/Shanghai): what
+// the program reads is the local wall clock, as written, and how far it stands from UTC.
 class RealClockTest : public QObject {
     Q_OBJECT
 private slots:
@@ -23,6 +25,8 @@ void RealClockTest::readsTheLocalWallClock() {
     QVERIFY2(text >= QStringLiteral("07:05:09") && text < QStringLiteral("07:05:20"),
              qPrintable(text));
     QCOMPARE(runtime.rtcGetDateVar(), QDate(2004, 12, 16));
+    QCOMPARE(reading.utcOffsetSecs,
+             QTimeZone::systemTimeZone().offsetFromUtc(QDateTime(reading.date, reading.time)));
 }
 
 QTEST_APPLESS_MAIN(RealClockTest)

@@ -6,6 +6,7 @@
 #include "support/titleroom.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +26,7 @@ private slots:
     void boxAnswers();
     void aHeldKeyAnswersOneBox_data();
     void aHeldKeyAnswersOneBox();
+    void anotherKeyAtTheSameMillisecondAnswers();
     void boxOwnerFollowsTheStyle_data();
     void boxOwnerFollowsTheStyle();
     void qtTextsFollowTheLocale();
@@ -38,6 +40,7 @@ private slots:
     void settingTheShownValueChangesNothing();
     void backColourOfLabelsAndTextBoxes();
     void realClockReadsOneInstant();
+    void steadyClockCountsMilliseconds();
     void soundLibraryLoadsAtTheFirstBell();
 };
 
@@ -49,6 +52,12 @@ void RuntimeTest::boxStyles_data() {
         << kStyleOkCancel << int(QMessageBox::NoIcon) << int(QMessageBox::Ok | QMessageBox::Cancel);
     QTest::newRow("48: OK with the exclamation icon")
         << kStyleOkExclamation << int(QMessageBox::Warning) << int(QMessageBox::Ok);
+    // Standing on its own changes where a box stands, not what it is.
+    QTest::newRow("1, on its own")
+        << (kStyleOkCancel | kStyleSystemModal) << int(QMessageBox::NoIcon)
+        << int(QMessageBox::Ok | QMessageBox::Cancel);
+    QTest::newRow("48, on its own") << (kStyleOkExclamation | kStyleSystemModal)
+                                    << int(QMessageBox::Warning) << int(QMessageBox::Ok);
 }
 
 void RuntimeTest::boxStyles() {
@@ -112,42 +121,67 @@ void RuntimeTest::boxAnswers() {
 void RuntimeTest::aHeldKeyAnswersOneBox_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("answer");
-    QTest::newRow("Return") << int(Qt::Key_Return) << kAnswerOk;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << kAnswerOk;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << kAnswerCancel;
-    QTest::newRow("Space on the focused OK") << int(Qt::Key_Space) << kAnswerOk;
+    QTest::addColumn<QString>("repeats");
+    // How the held key's repeats come: each a release and a press at one millisecond, marked as
+    // repeats ("pairs"), or not, as X11 sends them when Qt could not pair them ("unmarked"); or
+    // presses alone, marked, as other window systems send them ("presses").
+    for (const char *repeats : {"pairs", "unmarked", "presses"}) {
+        const auto row = [&](const char *key) -> QTestData & {
+            return QTest::addRow("%s, %s", key, repeats);
+        };
+        row("Return") << int(Qt::Key_Return) << kAnswerOk << repeats;
+        row("keypad Enter") << int(Qt::Key_Enter) << kAnswerOk << repeats;
+        row("Escape") << int(Qt::Key_Escape) << kAnswerCancel << repeats;
+        row("Space on the focused OK") << int(Qt::Key_Space) << kAnswerOk << repeats;
+    }
 }
 
 // A key held down repeats about 25 times a second; a box opened while it is down (the alarm's
-// next reminder) must not take those repeats for presses: neither those marked as repeats, nor, on
-// X11, a release and press at the same millisecond that Qt could not pair.
+// next reminder) must not take those repeats for presses, however the window system sends them.
 void RuntimeTest::aHeldKeyAnswersOneBox() {
     QFETCH(int, key);
     QFETCH(int, answer);
+    QFETCH(QString, repeats);
     const auto box = makeMessageBox("您预订的时间到拉！", kStyleOkCancel, "标题", nullptr);
     box->show();
     QVERIFY(QTest::qWaitForWindowActive(box.get()));
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused && box->isAncestorOf(focused));
-    const auto send = [&](QEvent::Type type, bool repeated, quint64 at) {
-        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
+    const auto send = [&](QEvent::Type type, bool repeated, quint64 at, int sent) {
+        QKeyEvent event(type, sent, Qt::NoModifier, QString(), repeated);
         event.setTimestamp(at);
         QApplication::sendEvent(focused, &event);
     };
     for (quint64 at = 1000; at < 1200; at += 40) {
-        send(QEvent::KeyRelease, true, at);
-        send(QEvent::KeyPress, true, at);
+        if (repeats != "presses")
+            send(QEvent::KeyRelease, repeats == "pairs", at, key);
+        send(QEvent::KeyPress, true, repeats == "presses" ? at + 7 : at, key);
     }
-    send(QEvent::KeyRelease, false, 1200);
-    send(QEvent::KeyPress, false, 1200);
     QApplication::processEvents();
     QVERIFY2(box->isVisible(), "a repeat answered the box");
     QVERIFY(!box->clickedButton());
-    send(QEvent::KeyRelease, false, 1240);
-    send(QEvent::KeyPress, false, 1500);
-    send(QEvent::KeyRelease, false, 1580);
+    send(QEvent::KeyRelease, false, 1240, key);
+    send(QEvent::KeyPress, false, 1500, key);
+    send(QEvent::KeyRelease, false, 1580, key);
     QTRY_VERIFY(!box->isVisible());
     QCOMPARE(answerFor(*box), answer);
+}
+
+// Two keys at one millisecond are two presses: Return let go and Escape pressed at once is no
+// repeat, and Escape answers.
+void RuntimeTest::anotherKeyAtTheSameMillisecondAnswers() {
+    const auto box = makeMessageBox("您预订的时间到拉！", kStyleOkCancel, "标题", nullptr);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    QWidget *focused = QApplication::focusWidget();
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    released.setTimestamp(2000);
+    QApplication::sendEvent(focused, &released);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    escape.setTimestamp(2000);
+    QApplication::sendEvent(focused, &escape);
+    QTRY_VERIFY(!box->isVisible());
+    QCOMPARE(answerFor(*box), kAnswerCancel);
 }
 
 void RuntimeTest::qtTextsFollowTheLocale() {
@@ -315,6 +349,20 @@ void RuntimeTest::realClockReadsOneInstant() {
     QVERIFY2(pastItsMinute <= slack || pastItsMinute >= 60000 - slack,
              qPrintable(landing.toString("HH:mm:ss.zzz")));
     QCOMPARE(runtime.rtcGetTimeBstr().size(), 8);
+    QCOMPARE(reading.utcOffsetSecs, before.offsetFromUtc());
+}
+
+// The steady clock counts what a stopwatch counts, in milliseconds.
+void RuntimeTest::steadyClockCountsMilliseconds() {
+    QtRuntime runtime;
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    const qint64 start = runtime.steadyMsecs();
+    QTRY_VERIFY(stopwatch.elapsed() >= 300);
+    const qint64 counted = runtime.steadyMsecs() - start;
+    const qint64 measured = stopwatch.elapsed();
+    QVERIFY2(counted >= measured - 20 && counted <= measured + 20,
+             qPrintable(QStringLiteral("%1 ms counted in %2 ms").arg(counted).arg(measured)));
 }
 
 // A run that never rings keeps the sound library and its decoders out of memory.

@@ -56,6 +56,8 @@ private slots:
     void shadedControlsPaintWithoutAPaletteChangePerFrame();
     void keysOnAFocusedButton_data();
     void keysOnAFocusedButton();
+    void aHeldKeyClicksAFocusedButtonOnce_data();
+    void aHeldKeyClicksAFocusedButtonOnce();
     void returnInABoxClicksNothing();
 };
 
@@ -513,6 +515,42 @@ void WindowTest::keysOnAFocusedButton() {
     QSignalSpy clicked(target, &QPushButton::clicked);
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(clicked.count(), clicks ? 1 : 0);
+}
+
+void WindowTest::aHeldKeyClicksAFocusedButtonOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("repeats");
+    // As the window systems send a held key's repeats (see the boxes' own test in test_runtime).
+    for (const char *repeats : {"pairs", "unmarked", "presses"}) {
+        QTest::addRow("Return, %s", repeats) << int(Qt::Key_Return) << repeats;
+        QTest::addRow("Space, %s", repeats) << int(Qt::Key_Space) << repeats;
+    }
+}
+
+// Held down on a focused button, a key is one press and clicks once.
+void WindowTest::aHeldKeyClicksAFocusedButtonOnce() {
+    QFETCH(int, key);
+    QFETCH(QString, repeats);
+    testing::StartedWindow w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QPushButton *button = w.controls().command2;
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    const auto send = [&](QEvent::Type type, bool repeated, quint64 at) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
+        event.setTimestamp(at);
+        QApplication::sendEvent(button, &event);
+    };
+    send(QEvent::KeyPress, false, 1000);
+    for (quint64 at = 1500; at < 2000; at += 40) {
+        if (repeats != "presses")
+            send(QEvent::KeyRelease, repeats == "pairs", at);
+        send(QEvent::KeyPress, true, repeats == "presses" ? at + 7 : at);
+    }
+    send(QEvent::KeyRelease, false, 2010);
+    QCOMPARE(clicked.count(), 1);
 }
 
 // The boxes keep their own keys: Return in a box clicks nothing.

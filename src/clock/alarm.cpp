@@ -13,13 +13,6 @@ namespace {
 
 constexpr qint64 kMinutesPerDay = 24 * 60;
 
-// Minutes on the wall clock, counted from a fixed day: one more for each minute the clock shows,
-// whatever the clock did in between.
-qint64 wallMinute(const ClockReading &reading) {
-    return reading.date.toJulianDay() * kMinutesPerDay + reading.time.hour() * 60 +
-           reading.time.minute();
-}
-
 // HH:MM, the first five characters of the time text, of a minute on the wall clock.
 QString clockText(qint64 minute) {
     const int ofDay = int(minute % kMinutesPerDay);
@@ -28,11 +21,21 @@ QString clockText(qint64 minute) {
 
 } // namespace
 
+Alarm::Minute Alarm::minuteOf(const ClockReading &reading) {
+    // Minutes on the wall clock, counted from a fixed day: one more for each minute the clock
+    // shows, whatever the clock did in between.
+    const qint64 wall = reading.date.toJulianDay() * kMinutesPerDay + reading.time.hour() * 60 +
+                        reading.time.minute();
+    return {wall, wall - reading.utcOffsetSecs / 60};
+}
+
 void Alarm::set() {
     alarmh_ = rtcVarFromFormatVar(hourBox_->text(), QStringLiteral("00"));
     alarmm_ = rtcVarFromFormatVar(minuteBox_->text(), QStringLiteral("00"));
-    quietMinute_.reset(); // armed anew, it may ring this very minute
-    checkedMinute_ = wallMinute(runtime_.readClock());
+    // Armed anew, it may ring this very minute.
+    quietMinute_.reset();
+    rang_.reset();
+    checked_ = minuteOf(runtime_.readClock());
 }
 
 void Alarm::stop() {
@@ -43,30 +46,47 @@ bool Alarm::check() {
     if (reminderOpen_)
         return false;
     // Everything below is decided on this one reading.
-    const qint64 minute = wallMinute(runtime_.readClock());
-    const qint64 previous = checkedMinute_.value_or(minute);
-    checkedMinute_ = minute;
-    if (quietMinute_ != minute)
+    const Minute minute = minuteOf(runtime_.readClock());
+    const Minute previous = checked_.value_or(minute);
+    checked_ = minute;
+    if (quietMinute_ != minute.wall)
         quietMinute_.reset();
     const std::optional<qint64> due = dueMinute(minute, previous);
     if (!due)
         return false;
+    rang_ = Minute{*due, *due - (minute.wall - minute.utc)};
     remind(*due);
     return true;
 }
 
-std::optional<qint64> Alarm::dueMinute(qint64 minute, qint64 previous) const {
+std::optional<qint64> Alarm::dueMinute(const Minute &minute, const Minute &previous) const {
     const QString armed = alarmh_ + u':' + alarmm_;
-    if (clockText(minute) == armed)
-        return quietMinute_ == minute ? std::nullopt : std::optional<qint64>(minute);
-    // The minutes since the last check that no check fell in, latest first; none when the clock
-    // went back.
-    const qint64 earliest = std::max(previous + 1, minute - (kLateRingMinutes - 1));
-    for (qint64 passed = minute - 1; passed >= earliest; --passed) {
+    if (clockText(minute.wall) == armed) {
+        if (quietMinute_ == minute.wall || rangInAnotherOffset(minute.wall, minute))
+            return std::nullopt;
+        return minute.wall;
+    }
+    // The minutes the wall clock passed since the last check with no check in them, latest first
+    // (none when it went back). Each is as late as the wall clock says, but never later than the
+    // time that really passed since that check: on the night summer time starts, the hour the
+    // clock leaps over passed a moment ago.
+    const qint64 passedSinceCheck = minute.utc - previous.utc;
+    const qint64 lateAtMost =
+        passedSinceCheck < kLateRingMinutes ? kMinutesPerDay : kLateRingMinutes;
+    const qint64 earliest = std::max(previous.wall + 1, minute.wall - (lateAtMost - 1));
+    for (qint64 passed = minute.wall - 1; passed >= earliest; --passed) {
         if (clockText(passed) == armed)
-            return passed;
+            return rangInAnotherOffset(passed, minute) ? std::nullopt
+                                                       : std::optional<qint64>(passed);
     }
     return std::nullopt;
+}
+
+bool Alarm::rangInAnotherOffset(qint64 wallMinute, const Minute &now) const {
+    // The hour the clock repeats when summer time ends (or a zone change sets it back) shows the
+    // same minutes again, at other instants: the day's alarm has rung already. A clock set back
+    // by hand shows them at the same instants again, and they ring again.
+    return rang_ && rang_->wall == wallMinute && rang_->utc != wallMinute - (now.wall - now.utc);
 }
 
 void Alarm::remind(qint64 minute) {

@@ -77,15 +77,16 @@ int QtRuntime::rtcMsgBox(const QString &prompt, int style, const QString &title)
 
 ClockReading QtRuntime::readClock() {
     // Turning the system clock into local time looks the time zone up (a file check each time);
-    // the clock is read about 190 times a second, so that is done once a second.
+    // the clock is read a few hundred times a second, so that is done once a second.
     const qint64 msecs = QDateTime::currentMSecsSinceEpoch();
     const qint64 second = msecs / 1000;
     if (second != localSecond_) {
         localSecond_ = second;
         const QDateTime local = QDateTime::fromSecsSinceEpoch(second);
-        secondStart_ = {local.date(), local.time()};
+        secondStart_ = {local.date(), local.time(), local.offsetFromUtc()};
     }
-    return {secondStart_.date, secondStart_.time.addMSecs(int(msecs - second * 1000))};
+    return {secondStart_.date, secondStart_.time.addMSecs(int(msecs - second * 1000)),
+            secondStart_.utcOffsetSecs};
 }
 
 qint64 QtRuntime::steadyMsecs() {

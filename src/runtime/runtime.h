@@ -19,10 +19,13 @@ constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;
 
 // One reading of the local wall clock: the date and the time of day (to the millisecond) of the
-// same instant, so that a decision needing both cannot take them from either side of midnight.
+// same instant, so that a decision needing both cannot take them from either side of midnight;
+// and how far that wall clock stood ahead of UTC, which tells a change of summer time or of time
+// zone (the wall clock jumps, time runs on) from the clock itself being set (time jumps too).
 struct ClockReading {
     QDate date;
     QTime time;
+    int utcOffsetSecs = 0;
 };
 
 // Everything the handlers take from the world outside the window. The program runs on the Qt

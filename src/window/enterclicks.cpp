@@ -16,9 +16,7 @@ bool EnterClicks::eventFilter(QObject *watched, QEvent *event) {
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
         (key->modifiers() & ~Qt::KeypadModifier))
         return false;
-    // Held down, the key clicks once, not once per repeat.
-    if (!key->isAutoRepeat())
-        static_cast<QPushButton *>(watched)->click();
+    static_cast<QPushButton *>(watched)->click();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "info/infoitems.h"
 #include "layout.h"
 #include "runtime/controls.h"
+#include "runtime/keyrepeats.h"
 #include "runtime/runtime.h"
 #include "runtime/timer.h"
 #include "stars/star.h"
@@ -145,6 +146,8 @@ void Form1::buildControls() {
     for (const layout::Button &row : layout::kButtons) {
         auto *button = new QPushButton(utf8(row.caption), surface);
         enterClicks->watch(button);
+        // Filters run latest first: a held key's repeats never reach the clicks.
+        KeyRepeatFilter::install(button);
         button->setObjectName(QLatin1String(row.name));
         button->setAccessibleName(button->text());
         button->setGeometry(toPixels(row.rect));

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QSet>
 #include <QTest>
+#include <QTimeZone>
 #include <signal.h>
 
 using namespace morvanta;
@@ -13,12 +14,20 @@ using namespace morvanta::e2e;
 
 namespace {
 
-// The program on a shifted clock at 07:29, past its welcome box, enlarged, its alarm set for 07:30.
-struct ArmedForHalfPastSeven {
+// The program on a shifted clock, past its welcome box, enlarged, its alarm set: by default at
+// 07:29, for 07:30.
+struct ArmedProgram {
     ShiftedClock clock;
     Program program{clock.environment()};
+    QString hour = QStringLiteral("7"), minute = QStringLiteral("30");
     WId window = 0;
     QRect timeBox;
+
+    ArmedProgram() = default;
+    // Started at `start`, on the wall clock of a time zone, for hour:minute.
+    ArmedProgram(const QDateTime &start, const QString &zone, const QString &hour,
+                 const QString &minute)
+        : clock(start), program(clock.environment() << "TZ=" + zone), hour(hour), minute(minute) {}
 
     bool start() {
         window = program.passWelcome();
@@ -33,10 +42,29 @@ struct ArmedForHalfPastSeven {
             QTest::qWait(50);
         if (inkIn(timeShown()) < kInkOfATime)
             return false;
-        program.replaceText(kHourBox, "7");
-        program.replaceText(kMinuteBox, "30");
+        program.replaceText(kHourBox, hour);
+        program.replaceText(kMinuteBox, minute);
         clickAt(window, program.onSurface(kSetButton));
         return true;
+    }
+    // Closes a reminder with a key, waits for it to go, then watches a while (as the program's
+    // clock counts it): empty when it went and no other came, else what happened.
+    QString closeAndWatch(WId reminder, const QString &key, int watchMs = 1500) const {
+        pressKey(reminder, key);
+        QDeadlineTimer gone(kDeadlineMs);
+        while (!visibleWindows(kReminderTitle).isEmpty()) {
+            if (gone.hasExpired())
+                return QStringLiteral("the reminder stayed after ") + key;
+            QTest::qWait(50);
+        }
+        return noReminderUntil(clock.now().addMSecs(watchMs))
+                   ? QString()
+                   : QStringLiteral("a reminder came after ") + key;
+    }
+    // Closes the window as its close button does; true when the program ended with status 0.
+    bool closeWindow() {
+        pressKey(window, QStringLiteral("alt+F4"));
+        return program.endedCleanly();
     }
     // True when no reminder shows until the program's clock reaches `until`.
     bool noReminderUntil(QTime until) const {
@@ -78,10 +106,11 @@ private slots:
     void programStoppedOverTheMinuteRingsWhenItContinues();
     void clockSetForwardOverTheMinuteRings();
     void aHeldKeyClosesOneReminder();
+    void summerTimeRingsTheMinuteTheClockLeapsOver();
 };
 
 void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
-    ArmedForHalfPastSeven armed;
+    ArmedProgram armed;
     QVERIFY(armed.start());
 
     armed.clock.shiftTo(QTime(7, 29, 57));
@@ -108,9 +137,8 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     QCOMPARE(visibleWindows(kReminderTitle).size(), 1);
 
     // Once the minute is over, closing the last one brings no more.
-    pressKey(visibleWindows(kReminderTitle).first(), "Return");
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    QVERIFY2(armed.noReminderUntil(armed.clock.now().addSecs(1)), "a reminder after the minute");
+    QString failed = armed.closeAndWatch(visibleWindows(kReminderTitle).first(), "Return", 1000);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed + ", the minute over"));
 
     // Escape in a reminder quiets the rest of its minute, and the window can be closed.
     armed.program.replaceText(kMinuteBox, "47");
@@ -119,19 +147,16 @@ void AlarmInRealWindow::reminderComesAtTheArmedMinuteAndNotBefore() {
     armed.clock.shiftTo(QTime(8, 47, 1));
     const WId nagging = waitForWindow(kReminderTitle, 15000);
     QVERIFY2(nagging, "no reminder at 08:47");
-    pressKey(nagging, "Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    QVERIFY2(armed.noReminderUntil(armed.clock.now().addMSecs(1500)),
-             "a reminder came after Escape");
+    failed = armed.closeAndWatch(nagging, "Escape");
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QVERIFY(armed.clock.now() < QTime(8, 48, 0));
-    pressKey(armed.window, "alt+F4");
-    QVERIFY(armed.program.endedCleanly());
+    QVERIFY(armed.closeWindow());
 }
 
 // Out of sight the window's display rests, but the alarm is watched: its reminder comes, where the
 // user can see it, and the window shows the current time the moment it is back.
 void AlarmInRealWindow::minimisedTheAlarmStillRings() {
-    ArmedForHalfPastSeven armed;
+    ArmedProgram armed;
     QVERIFY(armed.start());
     const QImage shownBefore = armed.timeShown();
 
@@ -154,15 +179,14 @@ void AlarmInRealWindow::minimisedTheAlarmStillRings() {
         (shown = grab(armed.window), shown.pixelColor(armed.program.onSurface({300, 0})) == pink),
         kDeadlineMs);
     QTRY_VERIFY_WITH_TIMEOUT(differingPixels(armed.timeShown(), shownBefore) > 40, kDeadlineMs);
-    pressKey(armed.window, "alt+F4");
-    QVERIFY(armed.program.endedCleanly());
+    QVERIFY(armed.closeWindow());
 }
 
 // A reminder must never go out of sight with the window: minimised while a reminder is open, the
 // window goes, the reminder stays. Cancelled, it leaves the alarm armed for the next day, when it
 // rings again although the window is still minimised.
 void AlarmInRealWindow::reminderStaysInSightWhenTheWindowIsMinimised() {
-    ArmedForHalfPastSeven armed;
+    ArmedProgram armed;
     QVERIFY(armed.start());
     armed.clock.shiftTo(QTime(7, 29, 58));
     const WId reminder = waitForWindow(kReminderTitle, 15000);
@@ -178,25 +202,21 @@ void AlarmInRealWindow::reminderStaysInSightWhenTheWindowIsMinimised() {
     }
 
     // Cancelled: no more this minute, but armed for tomorrow.
-    pressKey(reminder, "Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    QVERIFY2(armed.noReminderUntil(armed.clock.now().addMSecs(1500)),
-             "a reminder came after Escape");
+    const QString failed = armed.closeAndWatch(reminder, "Escape");
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     armed.clock.shiftTo(QTime(7, 29, 58), 1);
     const WId tomorrows = waitForWindow(kReminderTitle, 15000);
     QVERIFY2(tomorrows, "no reminder the next day");
     QVERIFY(visibleWindows(kWindowTitle).isEmpty()); // the window is still minimised
     pressKey(tomorrows, "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    activate(armed.window);
-    pressKey(armed.window, "alt+F4");
-    QVERIFY(armed.program.endedCleanly());
+    QVERIFY(armed.closeWindow());
 }
 
 // A laptop asleep over the armed minute: the program stops as it does then (SIGSTOP), the clock
 // moves on past the minute, and when the program continues the reminder comes at once.
 void AlarmInRealWindow::programStoppedOverTheMinuteRingsWhenItContinues() {
-    ArmedForHalfPastSeven armed;
+    ArmedProgram armed;
     QVERIFY(armed.start());
     QVERIFY(armed.moveClockAndWatch(QTime(7, 29, 55)));
     const qint64 pid = armed.program.process().processId();
@@ -211,34 +231,29 @@ void AlarmInRealWindow::programStoppedOverTheMinuteRingsWhenItContinues() {
     qInfo("reminder %lld ms after the program continued", delay);
     QVERIFY2(delay < 3000, qPrintable(QString::number(delay)));
     // OK: the minute is gone, so no more reminders come for it.
-    pressKey(reminder, "Return");
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    QVERIFY2(armed.noReminderUntil(armed.clock.now().addMSecs(1500)),
-             "reminders went on for a minute already gone");
-    pressKey(armed.window, "alt+F4");
-    QVERIFY(armed.program.endedCleanly());
+    const QString failed = armed.closeAndWatch(reminder, "Return");
+    QVERIFY2(failed.isEmpty(), qPrintable(failed + ": reminders went on for a minute gone"));
+    QVERIFY(armed.closeWindow());
 }
 
 // A clock correction (NTP, the user) that steps over the armed minute while the program runs.
 void AlarmInRealWindow::clockSetForwardOverTheMinuteRings() {
-    ArmedForHalfPastSeven armed;
+    ArmedProgram armed;
     QVERIFY(armed.start());
     QVERIFY(armed.moveClockAndWatch(QTime(7, 29, 55)));
     armed.clock.shiftTo(QTime(7, 31, 10));
     const WId reminder = waitForWindow(kReminderTitle, 15000);
     QVERIFY2(reminder, "no reminder after the clock stepped over the minute");
     QVERIFY(armed.clock.now() >= QTime(7, 31, 0));
-    pressKey(reminder, "Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    QVERIFY2(armed.noReminderUntil(armed.clock.now().addMSecs(1500)), "a second late reminder");
-    pressKey(armed.window, "alt+F4");
-    QVERIFY(armed.program.endedCleanly());
+    const QString failed = armed.closeAndWatch(reminder, "Escape");
+    QVERIFY2(failed.isEmpty(), qPrintable(failed + ": a second late reminder"));
+    QVERIFY(armed.closeWindow());
 }
 
 // Return held down on a reminder for two seconds, its repeats coming 25 times a second: the press
 // closes that reminder (OK), the next one of the minute opens, and the repeats leave it open.
 void AlarmInRealWindow::aHeldKeyClosesOneReminder() {
-    ArmedForHalfPastSeven armed;
+    ArmedProgram armed;
     QVERIFY(armed.start());
     armed.clock.shiftTo(QTime(7, 29, 58));
     const WId first = waitForWindow(kReminderTitle, 15000);
@@ -270,8 +285,30 @@ void AlarmInRealWindow::aHeldKeyClosesOneReminder() {
     }
     pressKey(open.first(), "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    pressKey(armed.window, "alt+F4");
-    QVERIFY(armed.program.endedCleanly());
+    QVERIFY(armed.closeWindow());
+}
+
+// The night summer time starts in Berlin, 01:59:59 is followed by 03:00:00: an alarm for 02:00,
+// a minute the clock never shows, rings as the clock leaps over it, once.
+void AlarmInRealWindow::summerTimeRingsTheMinuteTheClockLeapsOver() {
+    const QTimeZone berlin("Europe/Berlin");
+    const QDate night(2025, 3, 30);
+    ArmedProgram armed(QDateTime(night, QTime(1, 58, 30), berlin), "Europe/Berlin", "2", "0");
+    QVERIFY(armed.start());
+    armed.clock.shiftToInstant(QDateTime(night, QTime(1, 59, 57), berlin));
+    const QDateTime leap(night, QTime(3, 0, 0), berlin);
+    while (armed.clock.nowInstant() < leap.addMSecs(-200)) {
+        QVERIFY2(visibleWindows(kReminderTitle).isEmpty(), "a reminder before the leap");
+        QTest::qWait(50);
+    }
+    const WId reminder = waitForWindow(kReminderTitle, 15000);
+    QVERIFY2(reminder, "no reminder for 02:00 when the clock leapt to 03:00");
+    const qint64 late = leap.msecsTo(armed.clock.nowInstant());
+    qInfo("reminder %lld ms after the leap", late);
+    QVERIFY2(late < 5000, qPrintable(QString::number(late)));
+    const QString failed = armed.closeAndWatch(reminder, "Return");
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QVERIFY(armed.closeWindow());
 }
 
 QTEST_MAIN(AlarmInRealWindow)

@@ -13,14 +13,22 @@ namespace morvanta::e2e {
 class ShiftedClock {
 public:
     ShiftedClock() : file_(dir_.filePath("faketime")) { shiftTo(QTime(7, 29, 0)); }
+    // Starting at an instant of the test's choosing (the program may read it in another zone).
+    explicit ShiftedClock(const QDateTime &start) : file_(dir_.filePath("faketime")) {
+        shiftToInstant(start);
+    }
 
     QStringList environment() const {
         return fakeTime({"FAKETIME_TIMESTAMP_FILE=" + file_, "FAKETIME_NO_CACHE=1"});
     }
-    // Makes the program's time of day `time` now, or at most a second earlier, `days` after today.
+    // Makes the program's time of day `time` now, or at most a second earlier, `days` after today
+    // (in the test's own time zone).
     void shiftTo(QTime time, int days = 0) {
-        const QDateTime real = QDateTime::currentDateTime();
-        const qint64 ms = real.msecsTo(QDateTime(real.date().addDays(days), time));
+        shiftToInstant(QDateTime(QDate::currentDate().addDays(days), time));
+    }
+    // Makes the program's clock read this instant now, or at most a second earlier.
+    void shiftToInstant(const QDateTime &when) {
+        const qint64 ms = QDateTime::currentDateTimeUtc().msecsTo(when);
         shiftSeconds_ = ms / 1000;
         if (ms < 0)
             --shiftSeconds_; // round towards the earlier second
@@ -30,7 +38,8 @@ public:
             QStringLiteral("%1%2\n").arg(shiftSeconds_ < 0 ? "" : "+").arg(shiftSeconds_).toUtf8());
         out.commit();
     }
-    QTime now() const { return QDateTime::currentDateTime().addSecs(shiftSeconds_).time(); }
+    QDateTime nowInstant() const { return QDateTime::currentDateTimeUtc().addSecs(shiftSeconds_); }
+    QTime now() const { return nowInstant().toLocalTime().time(); }
 
 private:
     QTemporaryDir dir_;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <QTimeZone>
 #include <functional>
 
 namespace morvanta::testing {
@@ -19,9 +20,11 @@ public:
         QString title;
     };
 
-    // The wall clock, and a steady clock in milliseconds that only the advance helpers move.
-    QDateTime now = QDateTime(QDate(2004, 12, 16), QTime(9, 0, 0));
-    qint64 steady = 0;
+    // The wall clock, and a steady clock in milliseconds that only the advance helpers move. The
+    // wall clock is in the zone `now` carries (see inZone); the steady clock starts where no
+    // duration would, so that counting from its start cannot pass for counting from an event.
+    QDateTime now = QDateTime(QDate(2004, 12, 16), QTime(9, 0, 0), Qt::UTC);
+    qint64 steady = 86'400'000;
     QLocale userLocale = QLocale(QLocale::Chinese, QLocale::China);
     // The next readings of the wall clock, of whatever kind (the time text, today's date, both),
     // in order, before `now` serves again.
@@ -38,6 +41,9 @@ public:
     QStringList events;
 
     void setTime(const QString &hhmmss) { now.setTime(QTime::fromString(hhmmss, "HH:mm:ss")); }
+    // The wall clock of another time zone from now on, at the same instant: the user travelled, or
+    // the machine was told where it is.
+    void inZone(const QByteArray &ianaId) { now = now.toTimeZone(QTimeZone(ianaId)); }
     // Time passing: both clocks move.
     void advanceSeconds(int seconds) { advanceMsecs(1000 * qint64(seconds)); }
     void advanceMsecs(qint64 msecs) {
@@ -55,7 +61,7 @@ public:
     }
     ClockReading readClock() override {
         const QDateTime reading = upcomingReadings.isEmpty() ? now : upcomingReadings.takeFirst();
-        return {reading.date(), reading.time()};
+        return {reading.date(), reading.time(), reading.offsetFromUtc()};
     }
     qint64 steadyMsecs() override { return steady; }
     QLocale locale() const override { return userLocale; }
