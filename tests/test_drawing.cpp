@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace morvanta;
 using testing::PaintRecorder;
@@ -85,7 +86,9 @@ private slots:
     void pressOnALabelOrStarStartsNoStroke();
     void drawingSurvivesHidingAndResizing();
     void aDotRepaintsOnlyItsOwnSpot();
-    void aNewPixelRatioKeepsTheDotsAndSharpensNewOnes();
+    void aNewPixelRatioPaintsTheDrawingAfresh_data();
+    void aNewPixelRatioPaintsTheDrawingAfresh();
+    void aLongDrawingIsPaintedAfreshInSlices();
     void aDotCoversItsOwnPixels_data();
     void aDotCoversItsOwnPixels();
     void slowStrokeIsContinuousAtEveryScale_data();
@@ -278,30 +281,90 @@ void DrawingTest::aDotRepaintsOnlyItsOwnSpot() {
     QVERIFY(spot.contains(QPoint(200, 250)));
 }
 
-// Moved to a 2× screen: what was drawn is kept (scaled over) and new dots are drawn at 2×.
-void DrawingTest::aNewPixelRatioKeepsTheDotsAndSharpensNewOnes() {
-    Pad pad;
-    pad.setPen({"3", "255", "0", "0"});
-    pad.stroke({100, 150}, {{110, 150}});
-    QCOMPARE(pad.canvas().drawing().devicePixelRatio(), pad.canvas().devicePixelRatioF());
-    pad.canvas().keepDrawing(pad.canvas().size(), 2.0);
-    const QImage twice = pad.canvas().drawing();
-    QCOMPARE(twice.devicePixelRatio(), 2.0);
-    QVERIFY(twice.width() >= 2 * 1024);
-    // The old 3-pixel dot now covers 6 × 6 device pixels.
-    QCOMPARE(twice.pixelColor(2 * 110 + 1, 2 * 150 + 1), QColor(255, 0, 0));
-    QCOMPARE(twice.pixelColor(2 * 110 - 2, 2 * 150 - 2), QColor(255, 0, 0));
-    // A new 3-pixel dot is 6 device pixels across, round: its corner device pixels stay pink.
-    pad.canvas().setPenWidth(3);
-    pad.canvas().drawPoint(QPointF(300, 150) * 15);
-    const QImage sharp = pad.canvas().drawing();
-    int inked = 0;
-    for (int y = 2 * 149 - 2; y < 2 * 152 + 2; ++y) {
-        for (int x = 2 * 299 - 2; x < 2 * 302 + 2; ++x)
-            inked += sharp.pixelColor(x, y) == QColor(255, 0, 0);
+// A drawing of several strokes, pens and widths (odd and even, wider than a device pixel and
+// narrower), each dot where a pointer on a screen of `ratio` can be: on a whole device pixel.
+static void drawStrokes(Canvas &canvas, qreal ratio) {
+    const struct {
+        int width;
+        ColourValue colour;
+    } pens[] = {{1, 0x000000FF}, {3, 0x0000FF00}, {10, 0x00FF0000}, {2, 0x00000000}};
+    int start = 0;
+    for (const auto &pen : pens) {
+        canvas.setPenWidth(std::int16_t(pen.width));
+        canvas.setForeColour(pen.colour);
+        for (int step = 0; step < 120; ++step) {
+            const int x = int(std::ceil(100 * ratio)) + start + step;
+            const int y = int(std::ceil(140 * ratio)) + start / 3 + (step * step) % 37;
+            canvas.drawPoint(QPointF(x / ratio, y / ratio) * 15);
+        }
+        start += 45;
     }
-    QVERIFY2(inked > 20 && inked < 36, qPrintable(QString::number(inked))); // a disc, not a square
-    QCOMPARE(sharp.pixelColor(2 * 110 + 1, 2 * 150 + 1), QColor(255, 0, 0));
+    // One far past the window and the field: not kept, as there is no room for it.
+    canvas.drawPoint(QPointF(5000, 5000) * 15);
+}
+
+void DrawingTest::aNewPixelRatioPaintsTheDrawingAfresh_data() {
+    QTest::addColumn<qreal>("drawnAt");
+    QTest::addColumn<qreal>("shownAt");
+    QTest::newRow("1 to 2") << 1.0 << 2.0;
+    QTest::newRow("2 to 1") << 2.0 << 1.0;
+    QTest::newRow("1 to 1.25") << 1.0 << 1.25;
+    QTest::newRow("1.5 to 2") << 1.5 << 2.0;
+    QTest::newRow("1.75 to 1") << 1.75 << 1.0;
+}
+
+// Moved to a screen of another ratio, the drawing is exactly what the same strokes drawn there
+// from the start make: the dots are painted afresh, not scaled.
+void DrawingTest::aNewPixelRatioPaintsTheDrawingAfresh() {
+    QFETCH(qreal, drawnAt);
+    QFETCH(qreal, shownAt);
+    Pad moved, there;
+    moved.canvas().keepDrawing(moved.canvas().size(), drawnAt);
+    drawStrokes(moved.canvas(), drawnAt);
+    QCOMPARE(moved.canvas().dotCount(), std::size_t(4 * 120));
+    moved.canvas().keepDrawing(moved.canvas().size(), shownAt);
+    QTRY_VERIFY(!moved.canvas().repainting());
+    there.canvas().keepDrawing(there.canvas().size(), shownAt);
+    drawStrokes(there.canvas(), drawnAt);
+    const QImage shown = moved.canvas().drawing();
+    const QImage expected = there.canvas().drawing();
+    QCOMPARE(shown.devicePixelRatio(), shownAt);
+    QCOMPARE(shown, expected);
+    // New dots land sharp beside the old ones.
+    moved.canvas().setPenWidth(3);
+    moved.canvas().drawPoint(QPointF(300, 150) * 15);
+    there.canvas().setPenWidth(3);
+    there.canvas().drawPoint(QPointF(300, 150) * 15);
+    QCOMPARE(moved.canvas().drawing(), there.canvas().drawing());
+}
+
+// A long day's drawing is painted afresh a slice at a time: the window keeps running meanwhile,
+// the old picture showing, and dots drawn meanwhile are in the new one.
+void DrawingTest::aLongDrawingIsPaintedAfreshInSlices() {
+    Pad pad;
+    Canvas &canvas = pad.canvas();
+    canvas.keepDrawing(canvas.size(), 1.0);
+    canvas.setPenWidth(10);
+    canvas.setForeColour(0x000000FF);
+    const auto place = [](int i) { return QPointF(150 + i % 700, 150 + (i / 700) % 400) * 15; };
+    constexpr int kDots = 200'000;
+    for (int i = 0; i < kDots; ++i)
+        canvas.drawPoint(place(i));
+    int ticks = 0;
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(0);
+    canvas.keepDrawing(canvas.size(), 2.0);
+    QVERIFY(canvas.repainting());
+    QCOMPARE(canvas.drawing().devicePixelRatio(), 1.0);
+    canvas.setForeColour(0x00FF0000);
+    canvas.drawPoint(QPointF(100, 100) * 15);
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas.repainting(), 60000);
+    QVERIFY2(ticks > 1, "the window waited for the whole drawing");
+    const QImage drawing = canvas.drawing();
+    QCOMPARE(drawing.devicePixelRatio(), 2.0);
+    QCOMPARE(drawing.pixelColor(200, 200), QColor(0, 0, 255));
+    QCOMPARE(drawing.pixelColor(2 * 150, 2 * 150), QColor(255, 0, 0));
 }
 
 void DrawingTest::aDotCoversItsOwnPixels_data() {

@@ -58,6 +58,7 @@ private slots:
     void keysOnAFocusedButton();
     void aHeldKeyClicksAFocusedButtonOnce_data();
     void aHeldKeyClicksAFocusedButtonOnce();
+    void keysWithoutATimeEachClick();
     void returnInABoxClicksNothing();
 };
 
@@ -551,6 +552,25 @@ void WindowTest::aHeldKeyClicksAFocusedButtonOnce() {
     }
     send(QEvent::KeyRelease, false, 2010);
     QCOMPARE(clicked.count(), 1);
+}
+
+// A virtual keyboard may send its keys with no time (0): each press is a press all the same.
+void WindowTest::keysWithoutATimeEachClick() {
+    testing::StartedWindow w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QPushButton *button = w.controls().command2;
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    for (int press = 0; press < 3; ++press) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier);
+            event.setTimestamp(0);
+            QApplication::sendEvent(button, &event);
+        }
+    }
+    QCOMPARE(clicked.count(), 3);
 }
 
 // The boxes keep their own keys: Return in a box clicks nothing.

@@ -2,37 +2,26 @@
 
 #include "runtime/twips.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace morvanta {
 
 namespace {
 
-// Sets every pixel whose centre lies within the circle, clipped to the image. Plain row spans
-// are much cheaper than a painter for one small dot.
-void fillDisc(QImage &image, QPointF centre, qreal radius, QRgb colour) {
-    const int top = std::max(0, int(std::floor(centre.y() - radius)));
-    const int bottom = std::min(image.height() - 1, int(std::ceil(centre.y() + radius)));
-    for (int y = top; y <= bottom; ++y) {
-        const qreal dy = y + 0.5 - centre.y();
-        if (dy * dy > radius * radius)
-            continue;
-        const qreal half = std::sqrt(radius * radius - dy * dy);
-        const int left = std::max(0, int(std::ceil(centre.x() - half - 0.5)));
-        const int right = std::min(image.width() - 1, int(std::floor(centre.x() + half - 0.5)));
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        std::fill(row + std::min(left, right + 1), row + right + 1, colour);
-    }
-}
+// How long one slice of painting a drawing afresh may hold the window: well within a frame.
+constexpr int kSliceMs = 4;
 
 } // namespace
 
 Canvas::Canvas(QSize field, ColourValue background, QWidget *parent)
     : QWidget(parent), field_(field), background_(toQColor(background)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    nextSlice_.setSingleShot(true);
+    connect(&nextSlice_, &QTimer::timeout, this, &Canvas::paintSlice);
 }
 
 void Canvas::addLine(const QLine &pixels) {
@@ -43,33 +32,41 @@ void Canvas::addLine(const QLine &pixels) {
 void Canvas::drawPoint(const QPointF &twips) {
     if (drawing_.isNull())
         keepDrawing(size(), devicePixelRatioF());
-    // Placed and sized in the drawing's own pixels: at a scale such as 1.5 the pointer moves by
-    // device pixels, and a dot a whole number of them across, on each position it passes, keeps a
-    // slow stroke as continuous as at 1.
+    const Dot dot{float(twips.x()), float(twips.y())};
+    const DotPen pen{penWidth_, toQColor(foreColour_).rgb()};
+    const QRect reach = paintDot(drawing_, dot, pen);
+    if (!reach.intersects(drawing_.rect()))
+        return;
+    // Painted afresh meanwhile: the slices reach this dot too, as it is in the record.
+    dots_.append(dot, pen);
     const qreal ratio = drawing_.devicePixelRatio();
-    const QPointF at = twipsToPixels(twips) * ratio;
-    // The pointer is always on a whole device pixel; arithmetic may have left it a hair short.
-    constexpr qreal kHair = 1e-6;
-    const QPoint pointed(int(std::floor(at.x() + kHair)), int(std::floor(at.y() + kHair)));
-    const int diameter = std::max(int(std::lround(std::max<int>(penWidth_, 1) * ratio)), 1);
-    // An odd dot is centred on the pixel pointed at, an even one on that pixel's top-left
-    // corner: either way it is exactly `diameter` pixels across and covers the pixel pointed at.
-    const qreal offset = diameter % 2 ? 0.5 : 0.0;
-    const QPointF centre(pointed.x() + offset, pointed.y() + offset);
-    fillDisc(drawing_, centre, diameter / 2.0, toQColor(foreColour_).rgb());
-    const int radius = diameter / 2 + 1;
-    const QRectF touched(QPointF(pointed - QPoint(radius, radius)) / ratio,
-                         QSizeF(2 * radius + 1, 2 * radius + 1) / ratio);
-    update(touched.toAlignedRect());
+    update(QRectF(QPointF(reach.topLeft()) / ratio, QSizeF(reach.size()) / ratio).toAlignedRect());
 }
 
 QImage Canvas::drawing() const {
-    if (!drawing_.isNull())
-        return drawing_;
-    QImage blank(field_.expandedTo(size()) * devicePixelRatioF(), QImage::Format_RGB32);
-    blank.setDevicePixelRatio(devicePixelRatioF());
-    blank.fill(background_);
-    return blank;
+    return drawing_.isNull() ? blank(field_.expandedTo(size()), devicePixelRatioF()) : drawing_;
+}
+
+QImage Canvas::blank(QSize size, qreal ratio) const {
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background_);
+    return image;
+}
+
+QImage Canvas::grown(const QImage &image, QSize size) const {
+    QImage bigger = blank(size, image.devicePixelRatio());
+    QPainter painter(&bigger);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, image);
+    return bigger;
+}
+
+bool Canvas::event(QEvent *event) {
+    // Sent when the window lands on another screen, whose pixel ratio the drawing follows.
+    if (event->type() == QEvent::ScreenChangeInternal && !drawing_.isNull())
+        keepDrawing(size(), devicePixelRatioF());
+    return QWidget::event(event);
 }
 
 void Canvas::paintEvent(QPaintEvent *event) {
@@ -78,9 +75,7 @@ void Canvas::paintEvent(QPaintEvent *event) {
     if (drawing_.isNull()) {
         painter.fillRect(area, background_);
     } else {
-        // The window may have moved to a screen of another pixel ratio since the last frame;
-        // such a move repaints the whole window, so the drawing follows before the next dot.
-        keepDrawing(size(), devicePixelRatioF());
+        // At another ratio than the window's (while it is painted afresh) the image is scaled.
         const qreal ratio = drawing_.devicePixelRatio();
         painter.drawImage(area, drawing_,
                           QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
@@ -102,17 +97,53 @@ void Canvas::resizeEvent(QResizeEvent *event) {
 void Canvas::keepDrawing(QSize size, qreal ratio) {
     const QSize kept = drawing_.deviceIndependentSize().toSize();
     const QSize wanted = size.expandedTo(field_).expandedTo(kept);
-    if (!drawing_.isNull() && wanted == kept && ratio == drawing_.devicePixelRatio())
+    if (drawing_.isNull()) {
+        drawing_ = blank(wanted, ratio);
         return;
-    QImage grown(wanted * ratio, QImage::Format_RGB32);
-    grown.setDevicePixelRatio(ratio);
-    grown.fill(background_);
-    if (!drawing_.isNull()) {
-        // At a new pixel ratio the dots drawn so far are scaled over; new ones are drawn sharp.
-        QPainter painter(&grown);
-        painter.drawImage(QRectF(QPointF(0, 0), drawing_.deviceIndependentSize()), drawing_);
     }
-    drawing_ = std::move(grown);
+    if (wanted != kept)
+        drawing_ = grown(drawing_, wanted);
+    if (ratio == drawing_.devicePixelRatio()) {
+        // Back where it was before a repainting ended: the image shown is the one wanted.
+        pending_ = QImage();
+        nextSlice_.stop();
+        return;
+    }
+    if (repainting() && ratio == pending_.devicePixelRatio()) {
+        if (pending_.deviceIndependentSize().toSize() != wanted)
+            pending_ = grown(pending_, wanted);
+        return;
+    }
+    // Its background too is laid a slice at a time: at 2× the image alone is megabytes whose first
+    // touch costs tens of milliseconds.
+    pending_ = QImage(wanted * ratio, QImage::Format_RGB32);
+    pending_.setDevicePixelRatio(ratio);
+    pendingRowsLaid_ = 0;
+    pendingNext_ = 0;
+    paintSlice();
+}
+
+void Canvas::paintSlice() {
+    QElapsedTimer slice;
+    slice.start();
+    const auto sliceOver = [&] { return slice.elapsed() >= kSliceMs; };
+    constexpr int kRowsAtOnce = 32;
+    const QRgb background = background_.rgb();
+    while (pendingRowsLaid_ < pending_.height() && !sliceOver()) {
+        const int end = std::min(pendingRowsLaid_ + kRowsAtOnce, pending_.height());
+        for (; pendingRowsLaid_ < end; ++pendingRowsLaid_) {
+            auto *row = reinterpret_cast<QRgb *>(pending_.scanLine(pendingRowsLaid_));
+            std::fill(row, row + pending_.width(), background);
+        }
+    }
+    if (pendingRowsLaid_ == pending_.height())
+        pendingNext_ = dots_.paint(pending_, pendingNext_, sliceOver);
+    if (pendingRowsLaid_ < pending_.height() || pendingNext_ < dots_.size()) {
+        nextSlice_.start(0);
+        return;
+    }
+    drawing_ = std::exchange(pending_, QImage());
+    update();
 }
 
 QPointF Canvas::pointerAt(const QMouseEvent &event) const {

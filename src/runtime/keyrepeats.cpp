@@ -24,7 +24,8 @@ bool KeyRepeatFilter::eventFilter(QObject *watched, QEvent *event) {
         releasedAt_ = key->timestamp();
         return false;
     }
-    return key->key() == releasedKey_ && key->timestamp() == releasedAt_;
+    // A key sent without a time (a virtual keyboard's, at 0) says nothing by its time.
+    return key->timestamp() != 0 && key->key() == releasedKey_ && key->timestamp() == releasedAt_;
 }
 
 } // namespace morvanta

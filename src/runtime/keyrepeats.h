@@ -12,7 +12,8 @@ namespace morvanta {
 //
 // A repeat is what the window system marks as one; and, on X11, also a press that comes at the
 // very millisecond its key was released: X sends each repeat as such a pair, and Qt marks the
-// pair only when the press is already waiting behind the release.
+// pair only when the press is already waiting behind the release. (Keys sent with no time at all,
+// as some virtual keyboards send them, are never taken for such a pair.)
 class KeyRepeatFilter : public QObject {
     Q_OBJECT
 public:

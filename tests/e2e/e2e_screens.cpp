@@ -2,8 +2,10 @@
 // whose scales differ (X11, a scale per monitor). Runs on a screen large enough for both.
 #include "xdriver.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
+#include <optional>
 
 using namespace morvanta;
 using namespace morvanta::e2e;
@@ -19,6 +21,82 @@ int menuBarAt(WId window, int scale) {
     return geometry(window).height() / scale - kFirstSurface.height();
 }
 
+// Two monitors side by side on the one X screen: the left at scale 1, the right at 2 (the
+// scales go to the program as QT_SCREEN_SCALE_FACTORS, kTwoMonitors).
+bool setUpTwoMonitors() {
+    static bool done = false;
+    if (done)
+        return true;
+    for (const QStringList &monitor :
+         {QStringList{"--setmonitor", "LEFT", "1280/340x1024/270+0+0", "none"},
+          QStringList{"--setmonitor", "RIGHT", "2120/560x1600/420+1280+0", "none"}}) {
+        QProcess xrandr;
+        xrandr.start(QStringLiteral("xrandr"), monitor);
+        if (!xrandr.waitForFinished(kDeadlineMs) || xrandr.exitCode() != 0)
+            return false;
+    }
+    return done = true;
+}
+const QString kTwoMonitors = QStringLiteral("QT_SCREEN_SCALE_FACTORS=LEFT=1;RIGHT=2");
+int scaleAt(const QRect &frame) {
+    return frame.center().x() >= 1280 ? 2 : 1;
+}
+
+// The program on the two monitors, past its welcome box.
+struct OnTwoMonitors {
+    std::optional<Program> program;
+    WId window = 0;
+    int menuBar = 0;
+    QSize logical;
+
+    // Started with the pointer at `pointer`, so on that monitor.
+    bool start(QPoint pointer) {
+        xdotool({"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
+        program.emplace(QStringList{kTwoMonitors});
+        window = program->passWelcome();
+        if (!window)
+            return false;
+        menuBar = menuBarAt(window, scaleAt(geometry(window)));
+        logical = kFirstSurface + QSize(0, menuBar);
+        return menuBar > 10 && menuBar < 60;
+    }
+    // Moved so that its top-left corner is at `to`; true once it has its size on that monitor.
+    bool moveTo(QPoint to) {
+        xdotool({"windowmove", "--sync", QString::number(window), QString::number(to.x()),
+                 QString::number(to.y())});
+        QDeadlineTimer deadline(kDeadlineMs);
+        QRect frame;
+        while ((frame = geometry(window)).size() != logical * scaleAt(frame)) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+    int scale() const { return scaleAt(geometry(window)); }
+    // A point of the surface, in logical pixels, as a device pixel of the window.
+    QPoint device(QPoint surface) const { return (surface + QPoint(0, menuBar)) * scale(); }
+    // A stroke of the pen at start across the open surface, a move to each logical pixel.
+    void drawStroke() {
+        activate(window);
+        moveMouse(window, device({110, 250}));
+        mouseButton("mousedown", 1);
+        for (int x = 111; x <= 190; ++x)
+            moveMouse(window, device({x, 250 + x % 7}));
+        mouseButton("mouseup", 1);
+    }
+    // What the window shows round the stroke, once the stroke's last dot shows.
+    QImage strokeShown() const {
+        const QRect area(device({100, 230}), QSize(100, 40) * scale());
+        const QPoint lastDot = device({190, 250 + 190 % 7});
+        QDeadlineTimer deadline(kDeadlineMs);
+        QImage shown;
+        while ((shown = grab(window)).pixelColor(lastDot) != kPenAtStart && !deadline.hasExpired())
+            QTest::qWait(20);
+        return shown.copy(area);
+    }
+};
+
 } // namespace
 
 class Screens : public QObject {
@@ -26,6 +104,7 @@ class Screens : public QObject {
 private slots:
     void atTwiceTheScale();
     void sizeFollowsTheScaleOfEachMonitor();
+    void aDrawingStaysSharpOnEveryMonitor();
 };
 
 // At 2×: the window at twice its size, a slow stroke sharp and continuous, the time running.
@@ -83,31 +162,49 @@ void Screens::atTwiceTheScale() {
 // Two monitors, the left at 1 and the right at 2: wherever the window shows, first or after a
 // move, it is its size in that monitor's logical pixels.
 void Screens::sizeFollowsTheScaleOfEachMonitor() {
-    for (const QStringList &monitor :
-         {QStringList{"--setmonitor", "LEFT", "1280/340x1024/270+0+0", "none"},
-          QStringList{"--setmonitor", "RIGHT", "2120/560x1600/420+1280+0", "none"}}) {
-        QProcess xrandr;
-        xrandr.start(QStringLiteral("xrandr"), monitor);
-        QVERIFY(xrandr.waitForFinished(kDeadlineMs) && xrandr.exitCode() == 0);
-    }
+    QVERIFY(setUpTwoMonitors());
+    OnTwoMonitors on;
     // Started with the pointer on the right-hand monitor.
-    xdotool({"mousemove", "2000", "800"});
-    Program program({QStringLiteral("QT_SCREEN_SCALE_FACTORS=LEFT=1;RIGHT=2")});
-    const WId window = program.passWelcome();
-    QVERIFY(window);
-    const auto scaleAt = [](const QRect &frame) { return frame.center().x() >= 1280 ? 2 : 1; };
-    QRect frame = geometry(window);
-    const int menuBar = menuBarAt(window, scaleAt(frame));
-    QVERIFY2(menuBar > 10 && menuBar < 60, qPrintable(QString::number(menuBar)));
-    const QSize logical = kFirstSurface + QSize(0, menuBar);
-    for (const QPoint to : {QPoint(1500, 100), QPoint(100, 100), QPoint(1600, 300)}) {
-        xdotool({"windowmove", "--sync", QString::number(window), QString::number(to.x()),
-                 QString::number(to.y())});
-        QTRY_VERIFY_WITH_TIMEOUT((frame = geometry(window)).size() == logical * scaleAt(frame),
-                                 kDeadlineMs);
+    QVERIFY(on.start({2000, 800}));
+    for (const QPoint to : {QPoint(1500, 100), QPoint(100, 100), QPoint(1600, 300)})
+        QVERIFY(on.moveTo(to));
+    pressKey(on.window, "alt+F4");
+    QVERIFY(on.program->endedCleanly());
+}
+
+// A drawing made on the 1× monitor, the window then moved to the 2× one, is exactly what the
+// same stroke drawn there from the start shows: painted afresh, not pixel-doubled; and back.
+void Screens::aDrawingStaysSharpOnEveryMonitor() {
+    QVERIFY(setUpTwoMonitors());
+    QImage drawnAtTwo;
+    {
+        OnTwoMonitors there;
+        QVERIFY(there.start({2000, 800}));
+        QVERIFY(there.moveTo({1500, 100}));
+        there.drawStroke();
+        drawnAtTwo = there.strokeShown();
+        pressKey(there.window, "alt+F4");
+        QVERIFY(there.program->endedCleanly());
     }
-    pressKey(window, "alt+F4");
-    QVERIFY(program.endedCleanly());
+    OnTwoMonitors moved;
+    QVERIFY(moved.start({600, 500}));
+    QVERIFY(moved.moveTo({100, 100}));
+    QCOMPARE(moved.scale(), 1);
+    moved.drawStroke();
+    const QImage drawnAtOne = moved.strokeShown();
+    QVERIFY(moved.moveTo({1500, 100}));
+    QImage shown;
+    QTRY_VERIFY2_WITH_TIMEOUT(differingPixels(shown = moved.strokeShown(), drawnAtTwo) == 0,
+                              qPrintable(QStringLiteral("%1 pixels differ on the 2× monitor")
+                                             .arg(differingPixels(shown, drawnAtTwo))),
+                              kDeadlineMs);
+    QVERIFY(moved.moveTo({100, 100}));
+    QTRY_VERIFY2_WITH_TIMEOUT(differingPixels(shown = moved.strokeShown(), drawnAtOne) == 0,
+                              qPrintable(QStringLiteral("%1 pixels differ back on the 1× monitor")
+                                             .arg(differingPixels(shown, drawnAtOne))),
+                              kDeadlineMs);
+    pressKey(moved.window, "alt+F4");
+    QVERIFY(moved.program->endedCleanly());
 }
 
 QTEST_MAIN(Screens)

@@ -135,7 +135,7 @@ int differingPixels(const QImage &a, const QImage &b) {
     int differing = 0;
     for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
         for (int x = 0; x < qMin(a.width(), b.width()); ++x)
-            differing += a.pixelIndex(x, y) != b.pixelIndex(x, y);
+            differing += a.pixel(x, y) != b.pixel(x, y);
     }
     return differing;
 }

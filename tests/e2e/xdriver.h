@@ -55,6 +55,7 @@ int litStarGroups(const QImage &window, int surfaceTop);
 // way from the area's commonest colour (its background) to black, as a mask. Two masks differ in
 // a handful of edge pixels at most while the text stays, in many when it changes.
 QImage textMask(const QImage &window, const QRect &area);
+// How many pixels of two pictures (masks or colours) differ.
 int differingPixels(const QImage &a, const QImage &b);
 // The program's resident memory in kilobytes.
 qint64 residentKilobytes(qint64 pid);
