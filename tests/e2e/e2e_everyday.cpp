@@ -53,11 +53,14 @@ struct Started {
         }
         return false;
     }
-    // "结束" clicked with the keyboard from the focused control: Tab to it, then Return.
-    template <typename Focused> bool endByItsButton(Focused focused = nullptr) {
-        desktop->focus(window);
+    // "结束" clicked with the keyboard from the focused control: Tab to it, then Return. Empty
+    // when the program then ended cleanly, else what went wrong.
+    template <typename Focused> QString endByItsButton(Focused focused = nullptr) {
+        if (!desktop->focus(window))
+            return QStringLiteral("the window did not get the keyboard");
         desktop->pressKeys(tabs(focused, &Form1Controls::command4) << "Return");
-        return program.endedCleanly();
+        const QString ended = program.howItEnded();
+        return ended.isEmpty() ? ended : "after Return on 结束 the program was " + ended;
     }
 };
 
@@ -77,8 +80,8 @@ void EverydayInRealWindow::startsAnimatesAndEndsQuietly() {
     QVERIFY2(s.start(), "the welcome box, then the window, did not come");
     const QImage first = s.desktop->grab(s.window);
     QTRY_VERIFY_WITH_TIMEOUT(s.desktop->grab(s.window) != first, kDeadlineMs);
-    QVERIFY2(s.endByItsButton<QLineEdit * Form1Controls::*>(),
-             "Return on 结束 did not end the program with status 0");
+    const QString failed = s.endByItsButton<QLineEdit * Form1Controls::*>();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     const QByteArray errors = s.program.errors();
     QVERIFY2(errors.isEmpty(), errors.constData());
 }
@@ -107,7 +110,8 @@ void EverydayInRealWindow::alarmArmedByKeysRingsWhileTheWindowIsHidden() {
 
     s.desktop->show(s.window);
     QTRY_VERIFY_WITH_TIMEOUT(!s.desktop->visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
-    QVERIFY(s.endByItsButton(&Form1Controls::command2));
+    const QString failed = s.endByItsButton(&Form1Controls::command2);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 QTEST_MAIN(EverydayInRealWindow)

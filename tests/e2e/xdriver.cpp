@@ -217,9 +217,14 @@ void Program::enlarge() {
         QTest::qWait(50);
 }
 
-bool Program::endedCleanly(int deadlineMs) {
-    return process_.waitForFinished(deadlineMs) && process_.exitStatus() == QProcess::NormalExit &&
-           process_.exitCode() == 0;
+QString Program::howItEnded(int deadlineMs) {
+    if (!process_.waitForFinished(deadlineMs))
+        return QStringLiteral("still running after %1 ms").arg(deadlineMs);
+    if (process_.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("crashed");
+    if (process_.exitCode() != 0)
+        return QStringLiteral("ended with status %1").arg(process_.exitCode());
+    return {};
 }
 
 } // namespace morvanta::e2e

@@ -107,7 +107,10 @@ public:
     // Enlarges the window so that the whole field is in view.
     void enlarge();
     // Waits for the program to end; true when it ended on its own with status 0.
-    bool endedCleanly(int deadlineMs = kDeadlineMs);
+    bool endedCleanly(int deadlineMs = kDeadlineMs) { return howItEnded(deadlineMs).isEmpty(); }
+    // Waits for the program to end: empty when it ended on its own with status 0, else how it
+    // did not ("still running after 20000 ms", "crashed", "ended with status 1").
+    QString howItEnded(int deadlineMs = kDeadlineMs);
 
 private:
     QProcess process_;
