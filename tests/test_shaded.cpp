@@ -3,6 +3,8 @@
 // colour.
 #include "drawing/canvas.h"
 #include "support/screens.h"
+#include "support/startedwindow.h"
+#include "widgets/readabletext.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
 #include "widgets/textstamp.h"
@@ -103,17 +105,26 @@ void asDateLabels(Twins<QLabel, ShadedLabel> &twins) {
     }
 }
 
+// A palette with a background of the shade and, in each state, the theme's text where it reads
+// on the shade, else black or white: what a plain control needs to show what a shaded one does.
+QPalette shadedPalette(const QWidget *plain, QPalette::ColorRole background,
+                       QPalette::ColorRole text, const QColor &shade) {
+    const QPalette theme = plain->parentWidget()->palette();
+    QPalette palette = plain->palette();
+    palette.setColor(background, shade);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, text, readableOn(shade, theme.color(group, text)));
+    return palette;
+}
+
 // Gives both twins a colour, as the clock does: the plain one through its palette.
 void giveShade(Twins<QLabel, ShadedLabel> &twins, const QColor &shade) {
-    QPalette palette = twins.plain->palette();
-    palette.setColor(QPalette::Window, shade);
-    twins.plain->setPalette(palette);
+    twins.plain->setPalette(
+        shadedPalette(twins.plain, QPalette::Window, QPalette::WindowText, shade));
     twins.shaded->setShade(shade);
 }
 void giveShade(Twins<QLineEdit, ShadedLineEdit> &twins, const QColor &shade) {
-    QPalette palette = twins.plain->palette();
-    palette.setColor(QPalette::Base, shade);
-    twins.plain->setPalette(palette);
+    twins.plain->setPalette(shadedPalette(twins.plain, QPalette::Base, QPalette::Text, shade));
     twins.shaded->setShade(shade);
 }
 
@@ -161,6 +172,8 @@ private slots:
     void bothFollowAChangeOfTheme_data();
     void bothFollowAChangeOfTheme();
     void aPanelThatDoesNotStretchIsDrawnAsItIs();
+    void theClockReadsUnderEveryTheme_data();
+    void theClockReadsUnderEveryTheme();
 };
 
 void ShadedTest::textBoxPaintsAsAPlainOne_data() {
@@ -383,8 +396,9 @@ void ShadedTest::bothFollowAnInactiveWindow() {
     for (QWidget *surface :
          {static_cast<QWidget *>(&labels.surface), static_cast<QWidget *>(&boxes.surface)}) {
         QPalette theme = surface->palette();
-        theme.setColor(QPalette::Inactive, QPalette::WindowText, QColor(200, 0, 0));
-        theme.setColor(QPalette::Inactive, QPalette::Text, QColor(0, 0, 200));
+        // Dark enough to read on the shade (a contrast of 4.5 or more), so shown as they are.
+        theme.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 0, 90));
+        theme.setColor(QPalette::Inactive, QPalette::Text, QColor(60, 0, 0));
         surface->setPalette(theme);
     }
     giveShade(labels, kShades[0]);
@@ -486,6 +500,52 @@ void ShadedTest::aPanelThatDoesNotStretchIsDrawnAsItIs() {
         QCOMPARE(boxes.seen(boxes.shaded), boxes.seen(boxes.plain));
     }
     QCOMPARE(boxes.shaded->panelsKept(), 0);
+}
+
+void ShadedTest::theClockReadsUnderEveryTheme_data() {
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+}
+
+// The time, the date and the weekday can be read at every colour of their cycle, under a light
+// theme and a dark one: their text stands out from its background by 4.5:1 or more.
+void ShadedTest::theClockReadsUnderEveryTheme() {
+    QFETCH(QString, theme);
+    const QPalette desktopPalette = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktopPalette); });
+    if (theme == "dark") {
+        QPalette dark(QColor(60, 60, 64), QColor(45, 45, 48));
+        dark.setColor(QPalette::Base, QColor(30, 30, 32));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+        QApplication::setPalette(dark);
+    }
+    testing::StartedWindow w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    const Form1Controls &c = w.controls();
+    w.clockTick();
+    for (int step = 0; step < 51; ++step) {
+        w.dateTick();
+        for (QWidget *control : {static_cast<QWidget *>(c.text5), static_cast<QWidget *>(c.label7),
+                                 static_cast<QWidget *>(c.label8)}) {
+            const QColor ground = control == c.text5    ? c.text5->shade()
+                                  : control == c.label7 ? c.label7->shade()
+                                                        : c.label8->shade();
+            // The text's own colour is the pixel that stands out most; its edges blend.
+            const QImage shown = control->grab().toImage();
+            qreal most = 1;
+            for (int y = 3; y < shown.height() - 3; ++y) {
+                for (int x = 3; x < shown.width() - 3; ++x)
+                    most = std::max(most, contrast(shown.pixelColor(x, y), ground));
+            }
+            QVERIFY2(most >= 4.5, qPrintable(QStringLiteral("%1 at red %2: %3:1")
+                                                 .arg(control->objectName())
+                                                 .arg(ground.red())
+                                                 .arg(most, 0, 'f', 2)));
+        }
+    }
 }
 
 QTEST_MAIN(ShadedTest)

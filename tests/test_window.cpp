@@ -45,6 +45,7 @@ private slots:
     void timers_data();
     void timers();
     void menuItemsInOrder();
+    void f10OpensTheMenu();
     void tabOrderAndFirstFocus();
     void clientAreaAtFirstShowing();
     void resizingMovesNothing();
@@ -298,6 +299,20 @@ void WindowTest::timers() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.startTimers();
     QVERIFY(timer->isActive());
+}
+
+// F10 opens the menu, its first item ready for the arrow keys and Return.
+void WindowTest::f10OpensTheMenu() {
+    testing::StartedWindow w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QTest::keyClick(&w.form, Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("quenlor"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void WindowTest::menuItemsInOrder() {

@@ -1,5 +1,7 @@
 #include "shadedlabel.h"
 
+#include "readabletext.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -90,6 +92,8 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
     painter.fillRect(rect(), shade_);
     QStyleOption option;
     option.initFrom(this);
+    option.palette.setColor(foregroundRole(),
+                            readableOn(shade_, option.palette.color(foregroundRole())));
     const QRect area = textArea();
     if (!layOutCaption(area, painter.font())) {
         style()->drawItemText(&painter, area, textFlags(), option.palette, isEnabled(), text(),

@@ -1,5 +1,7 @@
 #include "shadedlineedit.h"
 
+#include "readabletext.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPaintEvent>
@@ -105,7 +107,7 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
     panel.palette.setColor(QPalette::Base, shade_);
     paintPanel(painter, panel);
     painter.setClipRect(place.clip);
-    stamp_.draw(painter, place.topLeft, palette().text().color(), shade_);
+    stamp_.draw(painter, place.topLeft, readableOn(shade_, palette().text().color()), shade_);
 }
 
 void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &panel) {
@@ -208,8 +210,13 @@ void ShadedLineEdit::layOutText() {
 void ShadedLineEdit::takeShadeIntoPalette() {
     if (palette().color(QPalette::Base) == shade_)
         return;
+    // The text in each state in the theme's colour where it reads on the shade.
+    const QPalette theme = parentWidget() ? parentWidget()->palette() : QPalette();
     QPalette shaded = palette();
     shaded.setColor(QPalette::Base, shade_);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        shaded.setColor(group, QPalette::Text,
+                        readableOn(shade_, theme.color(group, QPalette::Text)));
     setPalette(shaded);
 }
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -164,6 +165,10 @@ QVector<QAction *> Form1::buildMenu() {
         action->setObjectName(QLatin1String(item.name));
         actions.append(action);
     }
+    // F10 opens the menu from the keyboard, as on most desktops (Alt works only while held).
+    auto *openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this,
+            [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
     return actions;
 }
 
