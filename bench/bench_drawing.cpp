@@ -34,7 +34,8 @@ void sendMouse(QWidget &target, QEvent::Type type, QPoint at, Qt::MouseButtons h
 }
 
 // The floor for keeping dots: a surface that paints each dot into its image and repaints its spot,
-// remembering nothing else, as the drawing surface did before it kept its dots.
+// remembering nothing else, as the drawing surface did before it kept its dots (its pen's colour
+// converted at each dot, its paint the same).
 class ImageOnlySurface : public QWidget {
 public:
     ImageOnlySurface(QSize size, QColor background) : image_(size, QImage::Format_RGB32) {
@@ -49,8 +50,12 @@ public:
     }
 
 protected:
+    // As the drawing surface paints: the image's part, then the outline lines' pen.
     void paintEvent(QPaintEvent *event) override {
-        QPainter(this).drawImage(event->rect(), image_, event->rect());
+        QPainter painter(this);
+        const QRect area = event->rect();
+        painter.drawImage(area, image_, QRectF(area));
+        painter.setPen(QPen(Qt::black, 1));
     }
 
 private:

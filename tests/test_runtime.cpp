@@ -3,6 +3,7 @@
 #include "runtime/qtruntime.h"
 #include "runtime/timer.h"
 #include "support/eventcounter.h"
+#include "support/keys.h"
 #include "support/titleroom.h"
 
 #include <QApplication>
@@ -122,10 +123,7 @@ void RuntimeTest::aHeldKeyAnswersOneBox_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("repeats");
-    // How the held key's repeats come: each a release and a press at one millisecond, marked as
-    // repeats ("pairs"), or not, as X11 sends them when Qt could not pair them ("unmarked"); or
-    // presses alone, marked, as other window systems send them ("presses").
-    for (const char *repeats : {"pairs", "unmarked", "presses"}) {
+    for (const char *repeats : testing::kRepeatKinds) {
         const auto row = [&](const char *key) -> QTestData & {
             return QTest::addRow("%s, %s", key, repeats);
         };
@@ -147,22 +145,13 @@ void RuntimeTest::aHeldKeyAnswersOneBox() {
     QVERIFY(QTest::qWaitForWindowActive(box.get()));
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused && box->isAncestorOf(focused));
-    const auto send = [&](QEvent::Type type, bool repeated, quint64 at, int sent) {
-        QKeyEvent event(type, sent, Qt::NoModifier, QString(), repeated);
-        event.setTimestamp(at);
-        QApplication::sendEvent(focused, &event);
-    };
-    for (quint64 at = 1000; at < 1200; at += 40) {
-        if (repeats != "presses")
-            send(QEvent::KeyRelease, repeats == "pairs", at, key);
-        send(QEvent::KeyPress, true, repeats == "presses" ? at + 7 : at, key);
-    }
+    testing::sendRepeats(focused, key, repeats, 1000, 1200);
     QApplication::processEvents();
     QVERIFY2(box->isVisible(), "a repeat answered the box");
     QVERIFY(!box->clickedButton());
-    send(QEvent::KeyRelease, false, 1240, key);
-    send(QEvent::KeyPress, false, 1500, key);
-    send(QEvent::KeyRelease, false, 1580, key);
+    testing::sendKey(focused, QEvent::KeyRelease, key, false, 1240);
+    testing::sendKey(focused, QEvent::KeyPress, key, false, 1500);
+    testing::sendKey(focused, QEvent::KeyRelease, key, false, 1580);
     QTRY_VERIFY(!box->isVisible());
     QCOMPARE(answerFor(*box), answer);
 }
@@ -174,12 +163,8 @@ void RuntimeTest::anotherKeyAtTheSameMillisecondAnswers() {
     box->show();
     QVERIFY(QTest::qWaitForWindowActive(box.get()));
     QWidget *focused = QApplication::focusWidget();
-    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    released.setTimestamp(2000);
-    QApplication::sendEvent(focused, &released);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    escape.setTimestamp(2000);
-    QApplication::sendEvent(focused, &escape);
+    testing::sendKey(focused, QEvent::KeyRelease, Qt::Key_Return, false, 2000);
+    testing::sendKey(focused, QEvent::KeyPress, Qt::Key_Escape, false, 2000);
     QTRY_VERIFY(!box->isVisible());
     QCOMPARE(answerFor(*box), kAnswerCancel);
 }

@@ -5,6 +5,7 @@
 #include "stars/star.h"
 #include "stars/starborder.h"
 #include "support/eventcounter.h"
+#include "support/keys.h"
 #include "support/startedwindow.h"
 #include "support/wholefield.h"
 #include "widgets/shadedlabel.h"
@@ -536,54 +537,47 @@ void WindowTest::keysOnAFocusedButton() {
 void WindowTest::aHeldKeyClicksAFocusedButtonOnce_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("repeats");
-    // As the window systems send a held key's repeats (see the boxes' own test in test_runtime).
-    for (const char *repeats : {"pairs", "unmarked", "presses"}) {
+    for (const char *repeats : testing::kRepeatKinds) {
         QTest::addRow("Return, %s", repeats) << int(Qt::Key_Return) << repeats;
         QTest::addRow("Space, %s", repeats) << int(Qt::Key_Space) << repeats;
     }
 }
 
+namespace {
+// The started window, shown and active, with 定时 holding the focus.
+struct FocusedButton : testing::StartedWindow {
+    QPushButton *button = controls().command2;
+    bool ready() {
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form))
+            return false;
+        button->setFocus();
+        return QTest::qWaitFor([&] { return button->hasFocus(); });
+    }
+};
+} // namespace
+
 // Held down on a focused button, a key is one press and clicks once.
 void WindowTest::aHeldKeyClicksAFocusedButtonOnce() {
     QFETCH(int, key);
     QFETCH(QString, repeats);
-    testing::StartedWindow w;
-    w.form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    QPushButton *button = w.controls().command2;
-    button->setFocus();
-    QTRY_VERIFY(button->hasFocus());
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    const auto send = [&](QEvent::Type type, bool repeated, quint64 at) {
-        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
-        event.setTimestamp(at);
-        QApplication::sendEvent(button, &event);
-    };
-    send(QEvent::KeyPress, false, 1000);
-    for (quint64 at = 1500; at < 2000; at += 40) {
-        if (repeats != "presses")
-            send(QEvent::KeyRelease, repeats == "pairs", at);
-        send(QEvent::KeyPress, true, repeats == "presses" ? at + 7 : at);
-    }
-    send(QEvent::KeyRelease, false, 2010);
+    FocusedButton w;
+    QVERIFY(w.ready());
+    QSignalSpy clicked(w.button, &QPushButton::clicked);
+    testing::sendKey(w.button, QEvent::KeyPress, key, false, 1000);
+    testing::sendRepeats(w.button, key, repeats, 1500, 2000);
+    testing::sendKey(w.button, QEvent::KeyRelease, key, false, 2010);
     QCOMPARE(clicked.count(), 1);
 }
 
 // A virtual keyboard may send its keys with no time (0): each press is a press all the same.
 void WindowTest::keysWithoutATimeEachClick() {
-    testing::StartedWindow w;
-    w.form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    QPushButton *button = w.controls().command2;
-    button->setFocus();
-    QTRY_VERIFY(button->hasFocus());
-    QSignalSpy clicked(button, &QPushButton::clicked);
+    FocusedButton w;
+    QVERIFY(w.ready());
+    QSignalSpy clicked(w.button, &QPushButton::clicked);
     for (int press = 0; press < 3; ++press) {
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier);
-            event.setTimestamp(0);
-            QApplication::sendEvent(button, &event);
-        }
+        testing::sendKey(w.button, QEvent::KeyPress, Qt::Key_Return, false, 0);
+        testing::sendKey(w.button, QEvent::KeyRelease, Qt::Key_Return, false, 0);
     }
     QCOMPARE(clicked.count(), 3);
 }

@@ -33,12 +33,11 @@ void Canvas::drawPoint(const QPointF &twips) {
     if (drawing_.isNull())
         keepDrawing(size(), devicePixelRatioF());
     const Dot dot{float(twips.x()), float(twips.y())};
-    const DotPen pen{penWidth_, toQColor(foreColour_).rgb()};
-    const QRect reach = paintDot(drawing_, dot, pen);
+    const QRect reach = paintDot(drawing_, dot, pen_);
     if (!reach.intersects(drawing_.rect()))
         return;
     // Painted afresh meanwhile: the slices reach this dot too, as it is in the record.
-    dots_.append(dot, pen);
+    dots_.append(dot, pen_);
     const qreal ratio = drawing_.devicePixelRatio();
     update(QRectF(QPointF(reach.topLeft()) / ratio, QSizeF(reach.size()) / ratio).toAlignedRect());
 }

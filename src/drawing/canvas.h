@@ -28,10 +28,13 @@ public:
     void addLine(const QLine &pixels);
     const QVector<QLine> &lines() const { return lines_; }
 
-    std::int16_t penWidth() const { return penWidth_; }
-    void setPenWidth(std::int16_t width) { penWidth_ = width; }
+    std::int16_t penWidth() const { return pen_.width; }
+    void setPenWidth(std::int16_t width) { pen_.width = width; }
     ColourValue foreColour() const { return foreColour_; }
-    void setForeColour(ColourValue colour) { foreColour_ = colour; }
+    void setForeColour(ColourValue colour) {
+        foreColour_ = colour;
+        pen_.colour = toQColor(colour).rgb();
+    }
 
     // A filled dot in the fore colour, exactly the pen width in pixels across (at least one),
     // snapped to the pixel grid (see paintDot). A dot wholly outside the image, dragged past the
@@ -81,8 +84,9 @@ private:
     std::size_t pendingNext_ = 0;
     QTimer nextSlice_;
     QVector<QLine> lines_;
-    std::int16_t penWidth_ = 1;
     ColourValue foreColour_ = 0;
+    // The pen as the dots take it: the width, and the fore colour as a pixel.
+    DotPen pen_{1, qRgb(0, 0, 0)};
 };
 
 } // namespace morvanta
