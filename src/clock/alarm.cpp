@@ -54,7 +54,7 @@ bool Alarm::check() {
     const std::optional<qint64> due = dueMinute(minute, previous);
     if (!due)
         return false;
-    rang_ = Minute{*due, *due - (minute.wall - minute.utc)};
+    rang_ = Minute{*due, *due - minute.offset()};
     remind(*due);
     return true;
 }
@@ -86,7 +86,7 @@ bool Alarm::rangInAnotherOffset(qint64 wallMinute, const Minute &now) const {
     // The hour the clock repeats when summer time ends (or a zone change sets it back) shows the
     // same minutes again, at other instants: the day's alarm has rung already. A clock set back
     // by hand shows them at the same instants again, and they ring again.
-    return rang_ && rang_->wall == wallMinute && rang_->utc != wallMinute - (now.wall - now.utc);
+    return rang_ && rang_->wall == wallMinute && rang_->utc != wallMinute - now.offset();
 }
 
 void Alarm::remind(qint64 minute) {

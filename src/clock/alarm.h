@@ -46,6 +46,8 @@ private:
     struct Minute {
         qint64 wall;
         qint64 utc;
+        // How far the wall clock stood ahead of UTC, in minutes.
+        qint64 offset() const { return wall - utc; }
     };
     static Minute minuteOf(const ClockReading &reading);
     // The wall minute that should ring at a reading in `minute`, the last check having been in

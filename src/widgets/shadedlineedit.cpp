@@ -107,7 +107,8 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
     panel.palette.setColor(QPalette::Base, shade_);
     paintPanel(painter, panel);
     painter.setClipRect(place.clip);
-    stamp_.draw(painter, place.topLeft, readableOn(shade_, palette().text().color()), shade_);
+    stamp_.draw(painter, place.topLeft,
+                readableOn(shade_, themeText(palette().currentColorGroup())), shade_);
 }
 
 void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &panel) {
@@ -211,13 +212,18 @@ void ShadedLineEdit::takeShadeIntoPalette() {
     if (palette().color(QPalette::Base) == shade_)
         return;
     // The text in each state in the theme's colour where it reads on the shade.
-    const QPalette theme = parentWidget() ? parentWidget()->palette() : QPalette();
     QPalette shaded = palette();
     shaded.setColor(QPalette::Base, shade_);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        shaded.setColor(group, QPalette::Text,
-                        readableOn(shade_, theme.color(group, QPalette::Text)));
+        shaded.setColor(group, QPalette::Text, readableOn(shade_, themeText(group)));
     setPalette(shaded);
+}
+
+QColor ShadedLineEdit::themeText(QPalette::ColorGroup group) const {
+    // The window's: this box's own palette holds the text made readable on an earlier shade once
+    // the box has been edited.
+    const QPalette theme = parentWidget() ? parentWidget()->palette() : QPalette();
+    return theme.color(group, QPalette::Text);
 }
 
 void ShadedLineEdit::changeEvent(QEvent *event) {

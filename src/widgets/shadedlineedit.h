@@ -49,6 +49,8 @@ private:
     TextPlace textPlace(const QStyleOptionFrame &panel);
     void layOutText();
     void takeShadeIntoPalette();
+    // The theme's text colour in a state, before any shade made it readable.
+    QColor themeText(QPalette::ColorGroup group) const;
     void paintPanel(QPainter &painter, const QStyleOptionFrame &panel);
     // The style's panel in the box's colour and state, small, for stretching; null where
     // stretching would not give the style's own pixels.

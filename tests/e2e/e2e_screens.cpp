@@ -48,6 +48,8 @@ struct OnTwoMonitors {
     WId window = 0;
     int menuBar = 0;
     QSize logical;
+    // The scale of the monitor it is on, since it started or last moved.
+    int scale = 1;
 
     // Started with the pointer at `pointer`, so on that monitor.
     bool start(QPoint pointer) {
@@ -56,7 +58,8 @@ struct OnTwoMonitors {
         window = program->passWelcome();
         if (!window)
             return false;
-        menuBar = menuBarAt(window, scaleAt(geometry(window)));
+        scale = scaleAt(geometry(window));
+        menuBar = menuBarAt(window, scale);
         logical = kFirstSurface + QSize(0, menuBar);
         return menuBar > 10 && menuBar < 60;
     }
@@ -71,11 +74,11 @@ struct OnTwoMonitors {
                 return false;
             QTest::qWait(20);
         }
+        scale = scaleAt(frame);
         return true;
     }
-    int scale() const { return scaleAt(geometry(window)); }
     // A point of the surface, in logical pixels, as a device pixel of the window.
-    QPoint device(QPoint surface) const { return (surface + QPoint(0, menuBar)) * scale(); }
+    QPoint device(QPoint surface) const { return (surface + QPoint(0, menuBar)) * scale; }
     // A stroke of the pen at start across the open surface, a move to each logical pixel.
     void drawStroke() {
         activate(window);
@@ -87,7 +90,7 @@ struct OnTwoMonitors {
     }
     // What the window shows round the stroke, once the stroke's last dot shows.
     QImage strokeShown() const {
-        const QRect area(device({100, 230}), QSize(100, 40) * scale());
+        const QRect area(device({100, 230}), QSize(100, 40) * scale);
         const QPoint lastDot = device({190, 250 + 190 % 7});
         QDeadlineTimer deadline(kDeadlineMs);
         QImage shown;
@@ -189,7 +192,7 @@ void Screens::aDrawingStaysSharpOnEveryMonitor() {
     OnTwoMonitors moved;
     QVERIFY(moved.start({600, 500}));
     QVERIFY(moved.moveTo({100, 100}));
-    QCOMPARE(moved.scale(), 1);
+    QCOMPARE(moved.scale, 1);
     moved.drawStroke();
     const QImage drawnAtOne = moved.strokeShown();
     QVERIFY(moved.moveTo({1500, 100}));
