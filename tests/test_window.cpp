@@ -10,6 +10,7 @@
 #include "support/wholefield.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
+#include "window/accessibility.h"
 #include "window/form1.h"
 #include "window/layout.h"
 
@@ -52,6 +53,8 @@ private slots:
     void resizingMovesNothing();
     void boxesAndButtonsLieAboveLabels();
     void everyControlHasAnAccessibleName();
+    void theTimeIsAnnouncedByMinute_data();
+    void theTimeIsAnnouncedByMinute();
     void labelNamesFollowTheirCaptions();
     void chineseTextTakesSimplifiedGlyphs();
     void applicationSettings();
@@ -414,6 +417,48 @@ void WindowTest::everyControlHasAnAccessibleName() {
 }
 
 // The date and weekday are announced by what they show, not by their design captions.
+// A screen reader hears the running time when its minute changes; every other change of text
+// (typed into the time box, or in any other box) as it comes.
+void WindowTest::theTimeIsAnnouncedByMinute_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("a second") << "Text5"
+                              << "22:51:12"
+                              << "22:51:13" << false;
+    QTest::newRow("a minute") << "Text5"
+                              << "22:51:59"
+                              << "22:52:00" << true;
+    QTest::newRow("an hour") << "Text5"
+                             << "22:59:59"
+                             << "23:00:00" << true;
+    QTest::newRow("typed over") << "Text5"
+                                << "22:51:12"
+                                << "9" << true;
+    QTest::newRow("typed, no colon") << "Text5"
+                                     << "9"
+                                     << "95" << true;
+    QTest::newRow("another box") << "Text6"
+                                 << "07:00:01"
+                                 << "07:00:02" << true;
+}
+
+void WindowTest::theTimeIsAnnouncedByMinute() {
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, announced);
+    FakeRuntime runtime;
+    Form1 form(runtime);
+    auto *target = form.findChild<QLineEdit *>(box);
+    QVERIFY(target);
+    QAccessibleTextUpdateEvent update(target, 0, before, after);
+    QCOMPARE(passesOn(update), announced);
+    QAccessibleEvent focus(target, QAccessible::Focus);
+    QVERIFY(passesOn(focus));
+}
+
 void WindowTest::labelNamesFollowTheirCaptions() {
     testing::StartedWindow w;
     QLabel *date = w.controls().label7, *weekday = w.controls().label8;

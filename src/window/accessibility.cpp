@@ -9,6 +9,22 @@ namespace morvanta {
 
 namespace {
 
+// Marks a box whose text is a time of day, "HH:mm:ss".
+constexpr char kAnnouncedByMinute[] = "announcedByMinute";
+
+QStringView minuteOf(const QString &time) {
+    return QStringView(time).left(time.lastIndexOf(u':'));
+}
+
+void passOnAnnouncements(QAccessibleEvent *event) {
+    if (!passesOn(*event))
+        return;
+    // Qt hands an update to the platform's bridge only while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOnAnnouncements);
+}
+
 class SurfaceAccessible : public QAccessibleWidget {
 public:
     explicit SurfaceAccessible(QWidget *surface) : QAccessibleWidget(surface) {}
@@ -45,6 +61,23 @@ QAccessibleInterface *surfaceAccessible(const QString &, QObject *object) {
 
 void installSurfaceAccessible() {
     QAccessible::installFactory(surfaceAccessible); // Qt keeps each factory once
+}
+
+void announceByMinute(QWidget *timeBox) {
+    timeBox->setProperty(kAnnouncedByMinute, true);
+    // Another handler, where one was installed, keeps its place.
+    if (const auto previous = QAccessible::installUpdateHandler(passOnAnnouncements);
+        previous && previous != passOnAnnouncements)
+        QAccessible::installUpdateHandler(previous);
+}
+
+bool passesOn(const QAccessibleEvent &event) {
+    const QObject *source = event.object();
+    if (event.type() != QAccessible::TextUpdated || !source ||
+        !source->property(kAnnouncedByMinute).toBool())
+        return true;
+    const auto &update = static_cast<const QAccessibleTextUpdateEvent &>(event);
+    return minuteOf(update.textRemoved()) != minuteOf(update.textInserted());
 }
 
 } // namespace morvanta

@@ -1,8 +1,10 @@
 #pragma once
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 class QString;
+class QWidget;
 
 namespace morvanta {
 
@@ -10,5 +12,12 @@ namespace morvanta {
 // stars, which are decoration. Installed once; asked by Qt for every object it describes.
 QAccessibleInterface *surfaceAccessible(const QString &className, QObject *object);
 void installSurfaceAccessible();
+
+// A screen reader speaks each change of a focused text box. A box showing the running time would
+// be spoken every second: it is announced when its minute changes, and its seconds are read when
+// asked for.
+void announceByMinute(QWidget *timeBox);
+// Whether an update reaches assistive technology.
+bool passesOn(const QAccessibleEvent &event);
 
 } // namespace morvanta

@@ -68,6 +68,7 @@ Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(
     controls_.surface->setForeColour(layout::kForeColourAtCreation);
     setCentralWidget(controls_.surface);
     buildControls();
+    announceByMinute(controls_.text5);
     const QVector<QAction *> infoActions = buildMenu();
     buildTimers();
     setTabOrderAndFocus();

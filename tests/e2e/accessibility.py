@@ -38,6 +38,56 @@ def names_until(app, wanted, deadline):
     fail("no name matching %s in %s" % (wanted, names))
 
 
+LISTEN_SECONDS = 10
+
+
+def seconds_apart(shown, now):
+    hours, minutes, seconds = (int(part) for part in shown.split(":"))
+    apart = abs(hours * 3600 + minutes * 60 + seconds - (now.tm_hour * 3600 + now.tm_min * 60 +
+                                                          now.tm_sec))
+    return min(apart, 86400 - apart)
+
+
+def listen_to_focused_time_box(app, pid):
+    """The time box focused: what a listener hears of it, and what it reads when asked."""
+    box = next((node for node in walk(app) if node.name == "当前时间"), None)
+    if box is None:
+        fail("no time box")
+    deadline = time.monotonic() + 10
+    while not box.getState().contains(pyatspi.STATE_FOCUSED):
+        if time.monotonic() > deadline:
+            fail("the time box never took the focus")
+        box.queryComponent().grabFocus()
+        time.sleep(0.2)
+
+    inserted = []
+
+    def record(event):
+        try:
+            if (event.host_application.get_process_id() == pid and
+                    event.source.name == "当前时间"):
+                inserted.append(event.any_data)
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(record, "object:text-changed:insert")
+    minutes = {time.strftime("%H:%M")}
+    loop = GLib.MainLoop()
+    GLib.timeout_add(LISTEN_SECONDS * 1000, loop.quit)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(record, "object:text-changed:insert")
+    minutes.add(time.strftime("%H:%M"))
+    # One announcement for each change of minute, none for the seconds between.
+    if len(inserted) > len(minutes) - 1:
+        fail("the focused time box was announced %d times in %d s: %s" %
+             (len(inserted), LISTEN_SECONDS, inserted))
+
+    text = box.queryText().getText(0, -1)
+    if not re.fullmatch(r"\d{2}:\d{2}:\d{2}", text) or seconds_apart(text, time.localtime()) > 2:
+        fail("the time box reads %r at %s" % (text, time.strftime("%H:%M:%S")))
+    return len(inserted), text
+
+
 def main():
     pid = int(sys.argv[1])
     deadline = time.monotonic() + 20
@@ -72,8 +122,10 @@ def main():
     loop.run()
     if announced:
         fail("%d showing/hiding announcements in 2 s: %s" % (len(announced), announced[:5]))
+    heard, text = listen_to_focused_time_box(app, pid)
     print("accessibility: %d named objects; date and weekday by what they show; no star; "
-          "nothing announced while the stars blink" % len(names))
+          "nothing announced while the stars blink; the focused time box heard %d times in %d s "
+          "and read as %s" % (len(names), heard, LISTEN_SECONDS, text))
 
 
 main()
