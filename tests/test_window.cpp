@@ -420,40 +420,24 @@ void WindowTest::everyControlHasAnAccessibleName() {
 // A screen reader hears the running time when its minute changes; every other change of text
 // (typed into the time box, or in any other box) as it comes.
 void WindowTest::theTimeIsAnnouncedByMinute_data() {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("change"); // the box, its text before and after
     QTest::addColumn<bool>("announced");
-    QTest::newRow("a second") << "Text5"
-                              << "22:51:12"
-                              << "22:51:13" << false;
-    QTest::newRow("a minute") << "Text5"
-                              << "22:51:59"
-                              << "22:52:00" << true;
-    QTest::newRow("an hour") << "Text5"
-                             << "22:59:59"
-                             << "23:00:00" << true;
-    QTest::newRow("typed over") << "Text5"
-                                << "22:51:12"
-                                << "9" << true;
-    QTest::newRow("typed, no colon") << "Text5"
-                                     << "9"
-                                     << "95" << true;
-    QTest::newRow("another box") << "Text6"
-                                 << "07:00:01"
-                                 << "07:00:02" << true;
+    QTest::newRow("a second") << QStringList{"Text5", "22:51:12", "22:51:13"} << false;
+    QTest::newRow("a minute") << QStringList{"Text5", "22:51:59", "22:52:00"} << true;
+    QTest::newRow("an hour") << QStringList{"Text5", "22:59:59", "23:00:00"} << true;
+    QTest::newRow("typed over") << QStringList{"Text5", "22:51:12", "9"} << true;
+    QTest::newRow("typed, no colon") << QStringList{"Text5", "9", "95"} << true;
+    QTest::newRow("another box") << QStringList{"Text6", "07:00:01", "07:00:02"} << true;
 }
 
 void WindowTest::theTimeIsAnnouncedByMinute() {
-    QFETCH(QString, box);
-    QFETCH(QString, before);
-    QFETCH(QString, after);
+    QFETCH(QStringList, change);
     QFETCH(bool, announced);
     FakeRuntime runtime;
     Form1 form(runtime);
-    auto *target = form.findChild<QLineEdit *>(box);
+    auto *target = form.findChild<QLineEdit *>(change[0]);
     QVERIFY(target);
-    QAccessibleTextUpdateEvent update(target, 0, before, after);
+    QAccessibleTextUpdateEvent update(target, 0, change[1], change[2]);
     QCOMPARE(passesOn(update), announced);
     QAccessibleEvent focus(target, QAccessible::Focus);
     QVERIFY(passesOn(focus));
