@@ -1,6 +1,7 @@
 #include "qtruntime.h"
 
 #include "keyrepeats.h"
+#include "unansweredboxnotice.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -69,8 +70,11 @@ int QtRuntime::rtcMsgBox(const QString &prompt, int style, const QString &title)
             ? window_.data()
             : nullptr;
     const auto box = makeMessageBox(prompt, style, title, parent);
-    if (onItsOwn)
+    if (onItsOwn) {
         box->setWindowFlag(Qt::WindowStaysOnTopHint);
+        // Where that hint is not kept, the desktop's notifications stand in for it.
+        UnansweredBoxNotice::watch(box.get());
+    }
     box->exec();
     return answerFor(*box);
 }

@@ -11,8 +11,6 @@
 
 namespace morvanta::e2e {
 
-namespace {
-
 QByteArray run(const QString &program, const QStringList &arguments) {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -20,6 +18,8 @@ QByteArray run(const QString &program, const QStringList &arguments) {
     tool.waitForFinished(kDeadlineMs);
     return tool.readAllStandardOutput();
 }
+
+namespace {
 
 class X11Desktop final : public Desktop {
 public:
@@ -34,6 +34,9 @@ public:
     bool focus(WindowId window) override {
         activate(WId(window));
         return true;
+    }
+    WindowId focusedWindow() override {
+        return xdotool({"getactivewindow"}).trimmed().toULongLong();
     }
     void pressKeys(const QStringList &keys) override {
         xdotool(QStringList{"key", "--clearmodifiers"} + keys);
@@ -82,15 +85,19 @@ public:
         swaymsg(QStringLiteral("[con_id=%1] focus").arg(window));
         QDeadlineTimer deadline(kDeadlineMs);
         while (!deadline.hasExpired()) {
-            bool focused = false;
-            forEachWindow([&](const QJsonObject &node) {
-                focused |= WindowId(node["id"].toInteger()) == window && node["focused"].toBool();
-            });
-            if (focused)
+            if (focusedWindow() == window)
                 return true;
             QTest::qWait(20);
         }
         return false;
+    }
+    WindowId focusedWindow() override {
+        WindowId focused = 0;
+        forEachWindow([&](const QJsonObject &node) {
+            if (node["focused"].toBool())
+                focused = WindowId(node["id"].toInteger());
+        });
+        return focused;
     }
     void pressKeys(const QStringList &keys) override {
         QStringList arguments = warmUp();

@@ -12,6 +12,9 @@
 // started, and the session says which it is.
 namespace morvanta::e2e {
 
+// Runs a tool of the session and returns what it wrote on its standard output.
+QByteArray run(const QString &program, const QStringList &arguments);
+
 // A window as its window system names it (an X window id, a sway container id).
 using WindowId = quint64;
 
@@ -31,6 +34,8 @@ public:
     virtual QImage grab(WindowId window) = 0;
     // Gives the window the keyboard, and returns once it has it.
     virtual bool focus(WindowId window) = 0;
+    // The window that has the keyboard (0 for none).
+    virtual WindowId focusedWindow() = 0;
     // Keys pressed and released one after another, in xdotool's names ("Tab", "shift+Tab").
     virtual void pressKeys(const QStringList &keys) = 0;
     virtual void typeText(const QString &text) = 0;

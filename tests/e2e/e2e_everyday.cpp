@@ -4,6 +4,10 @@
 #include "desktop.h"
 #include "shiftedclock.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace morvanta;
@@ -12,6 +16,20 @@ using namespace morvanta::e2e;
 namespace {
 
 const QColor kPink(255, 192, 255);
+
+// The titles of the notifications the session's notification service (mako) shows.
+QStringList notificationSummaries() {
+    QStringList summaries;
+    const QJsonArray lists =
+        QJsonDocument::fromJson(run(QStringLiteral("makoctl"), {QStringLiteral("list")}))
+            .object()["data"]
+            .toArray();
+    for (const QJsonValue list : lists) {
+        for (const QJsonValue shown : list.toArray())
+            summaries << shown["summary"]["data"].toString();
+    }
+    return summaries;
+}
 
 // The Tab presses (Shift+Tab when it lies before) from one control to another by the window's tab
 // order; from the control that has the focus when the window opens (first in that order) when
@@ -53,6 +71,15 @@ struct Started {
         }
         return false;
     }
+    // The alarm armed by keys alone: Tab to the boxes, the hour and minute typed, Shift+Tab back
+    // to "定时", Return.
+    void armByKeys(const QString &hour, const QString &minute) {
+        desktop->pressKeys(tabs<QLineEdit * Form1Controls::*>(nullptr, &Form1Controls::text6));
+        desktop->typeText(hour);
+        desktop->pressKeys(tabs(&Form1Controls::text6, &Form1Controls::text7));
+        desktop->typeText(minute);
+        desktop->pressKeys(tabs(&Form1Controls::text7, &Form1Controls::command2) << "Return");
+    }
     // "结束" clicked with the keyboard from the focused control: Tab to it, then Return. Empty
     // when the program then ended cleanly, else what went wrong.
     template <typename Focused> QString endByItsButton(Focused focused = nullptr) {
@@ -71,6 +98,7 @@ class EverydayInRealWindow : public QObject {
 private slots:
     void startsAnimatesAndEndsQuietly();
     void alarmArmedByKeysRingsWhileTheWindowIsHidden();
+    void aReminderLeftBehindAnotherWindowIsNotified();
 };
 
 // Started, the window's colours and stars run (no two pictures alike for long); Return on the
@@ -91,11 +119,7 @@ void EverydayInRealWindow::startsAnimatesAndEndsQuietly() {
 void EverydayInRealWindow::alarmArmedByKeysRingsWhileTheWindowIsHidden() {
     Started s;
     QVERIFY(s.start());
-    s.desktop->pressKeys(tabs<QLineEdit * Form1Controls::*>(nullptr, &Form1Controls::text6));
-    s.desktop->typeText("7");
-    s.desktop->pressKeys(tabs(&Form1Controls::text6, &Form1Controls::text7));
-    s.desktop->typeText("30");
-    s.desktop->pressKeys(tabs(&Form1Controls::text7, &Form1Controls::command2) << "Return");
+    s.armByKeys("7", "30");
 
     s.desktop->hide(s.window);
     QTRY_VERIFY_WITH_TIMEOUT(s.desktop->visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
@@ -110,6 +134,47 @@ void EverydayInRealWindow::alarmArmedByKeysRingsWhileTheWindowIsHidden() {
 
     s.desktop->show(s.window);
     QTRY_VERIFY_WITH_TIMEOUT(!s.desktop->visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    const QString failed = s.endByItsButton(&Form1Controls::command2);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+}
+
+// On Wayland no window can stay above the others. A reminder left unanswered while a terminal has
+// the keyboard is shown by the desktop's notification service, without taking the terminal's
+// keys, until the reminder has the keyboard again or is answered.
+void EverydayInRealWindow::aReminderLeftBehindAnotherWindowIsNotified() {
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        QSKIP("on X11 the reminder stays above other windows");
+    Started s;
+    QVERIFY(s.start());
+    s.armByKeys("7", "30");
+    s.clock.shiftTo(QTime(7, 29, 58));
+    const WindowId reminder = s.desktop->waitForWindow(kReminderTitle, 15000);
+    QVERIFY2(reminder, "no reminder");
+    QVERIFY(s.desktop->focus(reminder));
+
+    QProcess terminal;
+    terminal.start(QStringLiteral("foot"), {});
+    const auto endTerminal = qScopeGuard([&] {
+        terminal.kill();
+        terminal.waitForFinished();
+    });
+    const WindowId other = s.desktop->waitForWindow(QStringLiteral("^foot$"));
+    QVERIFY2(other, "no terminal");
+    QVERIFY(s.desktop->focus(other));
+    const QStringList shown{maker::reminderTitle()};
+    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), shown, kDeadlineMs);
+    QCOMPARE(s.desktop->focusedWindow(), other);
+
+    QVERIFY(s.desktop->focus(reminder));
+    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), QStringList(), kDeadlineMs);
+    QVERIFY(s.desktop->focus(other));
+    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), shown, kDeadlineMs);
+
+    // Answered: the notification goes with the box.
+    QVERIFY(s.desktop->focus(reminder));
+    s.desktop->pressKeys({"Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(s.desktop->visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), QStringList(), kDeadlineMs);
     const QString failed = s.endByItsButton(&Form1Controls::command2);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }

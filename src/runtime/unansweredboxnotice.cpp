@@ -1,0 +1,126 @@
+#include "unansweredboxnotice.h"
+
+#include "product/product.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace morvanta {
+
+namespace {
+
+constexpr char kService[] = "org.freedesktop.Notifications";
+constexpr char kPath[] = "/org/freedesktop/Notifications";
+constexpr char kInterface[] = "org.freedesktop.Notifications";
+constexpr int kSettlingMs = 1000;
+// The click on the notification itself.
+constexpr char kDefaultAction[] = "default";
+// Critical: the desktop keeps it until it is answered or withdrawn.
+constexpr uchar kCritical = 2;
+constexpr int kNeverExpires = 0;
+
+QDBusMessage call(const char *method) {
+    return QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                          QLatin1String(kInterface), QLatin1String(method));
+}
+
+} // namespace
+
+void UnansweredBoxNotice::watch(QWidget *box) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        new UnansweredBoxNotice(box);
+}
+
+UnansweredBoxNotice::UnansweredBoxNotice(QWidget *box) : QObject(box), box_(box) {
+    settling_.setSingleShot(true);
+    settling_.setInterval(kSettlingMs);
+    connect(&settling_, &QTimer::timeout, this, &UnansweredBoxNotice::notifyIfStillUnseen);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
+    bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                QStringLiteral("NotificationClosed"), this, SLOT(notificationClosed(uint, uint)));
+    box->installEventFilter(this);
+}
+
+UnansweredBoxNotice::~UnansweredBoxNotice() {
+    withdraw();
+}
+
+bool UnansweredBoxNotice::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == box_) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::WindowDeactivate:
+            settling_.start();
+            break;
+        case QEvent::WindowActivate:
+        case QEvent::Hide:
+            settling_.stop();
+            withdraw();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void UnansweredBoxNotice::notifyIfStillUnseen() {
+    if (!box_->isVisible() || box_->isActiveWindow() || shownId_ || asking_)
+        return;
+    QDBusMessage notify = call("Notify");
+    const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(kCritical)},
+                            {QStringLiteral("desktop-entry"), QLatin1String(product::kAppId)}};
+    notify << QLatin1String(product::kName) << uint(0) << QString() << box_->windowTitle()
+           << box_->property("text").toString()
+           << QStringList{QLatin1String(kDefaultAction), QStringLiteral("打开")} << hints
+           << kNeverExpires;
+    asking_ = true;
+    withdrawnWhileAsking_ = false;
+    auto *answer =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *finished) {
+                finished->deleteLater();
+                asking_ = false;
+                const QDBusPendingReply<uint> reply = *finished;
+                if (reply.isError())
+                    return; // no notification service: the box is all there is
+                shownId_ = reply.value();
+                if (withdrawnWhileAsking_)
+                    withdraw();
+            });
+}
+
+void UnansweredBoxNotice::withdraw() {
+    if (asking_)
+        withdrawnWhileAsking_ = true;
+    if (!shownId_)
+        return;
+    QDBusMessage close = call("CloseNotification");
+    close << shownId_;
+    QDBusConnection::sessionBus().send(close);
+    shownId_ = 0;
+}
+
+void UnansweredBoxNotice::actionInvoked(uint id, const QString &action) {
+    if (id != shownId_ || action != QLatin1String(kDefaultAction))
+        return;
+    // The desktop decides: it may give the box the keyboard, or mark it as asking for it.
+    box_->raise();
+    box_->activateWindow();
+}
+
+void UnansweredBoxNotice::notificationClosed(uint id, uint) {
+    // Dismissed by the user, or withdrawn: it comes again when the box next loses the keyboard.
+    if (id == shownId_)
+        shownId_ = 0;
+}
+
+} // namespace morvanta
