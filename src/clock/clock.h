@@ -27,7 +27,8 @@ public:
     // Writes the date and weekday, then moves the colours one step.
     void dateTick();
     // After a time unseen, in which `missedSteps` date ticks were not run: the time, the date
-    // and the colours as if they had been.
+    // and the colours as if they had been. The showing itself is a step, so none missed moves
+    // the colours as one does.
     void catchUp(qint64 missedSteps);
 
     int y() const { return y_; }

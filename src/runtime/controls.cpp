@@ -45,8 +45,4 @@ void setBackColour(QWidget *control, ColourValue colour) {
     setPaletteColour(control, QPalette::Window, colour);
 }
 
-QColor backColour(const QWidget *control) {
-    return control->palette().color(isTextBox(control) ? QPalette::Base : QPalette::Window);
-}
-
 } // namespace morvanta

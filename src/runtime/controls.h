@@ -18,7 +18,5 @@ void setText(QLineEdit *box, const QString &text);
 void setForeColour(QWidget *control, ColourValue colour);
 // Labels become opaque in this colour; text boxes take it as the colour behind their text.
 void setBackColour(QWidget *control, ColourValue colour);
-// The colour a plain control shows behind its text.
-QColor backColour(const QWidget *control);
 
 } // namespace morvanta

@@ -13,24 +13,13 @@ class QRegion;
 
 namespace morvanta {
 
-// Laid-out text drawn again and again onto a plain background whose colour changes on every
-// frame, as a shaded control's caption is. Blending each glyph anew is most of what such a frame
-// costs, yet a device pixel's colour depends only on its coverage (how much of it each glyph over
-// it covers, and in which face: faces blend with or without gamma correction), the text colour
-// and the background colour.
-//
-// So at whole-number scales the text is kept as a coverage map: for each device pixel an index
-// into the coverages met so far. For each pair of colours a lookup table gives the colour each
-// coverage comes out as, learnt from the painter's own drawing of the glyphs in the first frame
-// that pair is met. From then on a frame fills a layer of its own, the map's size, with the
-// background and the covered pixels' colours, and draws that layer.
-//
-// What it relies on beyond drawing through the painter: that a painter on a widget draws with the
-// raster engine into an image (the window's backing store), which a learning frame reads back, at
-// once, where the painter may have drawn (QPaintEngine::paintDevice and systemClip). Whatever
-// cannot be proved that way is drawn glyph by glyph: a scale between whole numbers, another kind
-// of device, a colour with transparency, and, for good, any learnt colour that does not follow the
-// coverage map (text drawn in coloured subpixels, a background that is not plain).
+// Text drawn again and again onto a plain background whose colour changes every frame (a shaded
+// control's caption). Blending its glyphs anew was most of such a frame's cost, yet a device
+// pixel's colour depends only on how the glyphs cover it and on the two colours: so at
+// whole-number scales the text is kept as a coverage map, and each coverage's colour is learnt
+// once per pair of colours from the painter's own drawing. What cannot be learnt that way (a scale
+// between whole numbers, another device, a transparent colour, text in coloured subpixels) is
+// drawn glyph by glyph. Figures: docs/performance.md.
 class TextStamp {
 public:
     // The glyphs to draw, placed relative to the origin draw() is given.
