@@ -43,9 +43,9 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         resize(size);
     }
-    void drawPoint(QPointF twips, std::int16_t width, ColourValue colour) {
+    void drawPoint(QPointF twips, std::int16_t width, const QColor &colour) {
         const QRect reach =
-            paintDot(image_, {float(twips.x()), float(twips.y())}, {width, toQColor(colour).rgb()});
+            paintDot(image_, {float(twips.x()), float(twips.y())}, {width, colour.rgb()});
         update(reach);
     }
 
@@ -87,20 +87,20 @@ void keepingTheDots() {
     const QColor pink(255, 192, 255);
     std::printf("\n%-46s %12s %12s %8s\n", "keeping every dot", "kept", "image only", "ratio");
     for (std::int16_t width : {1, 10}) {
-        Canvas kept(field, 0x00FFC0FF, nullptr);
+        Canvas kept(field, QColor(255, 192, 255), nullptr);
         kept.resize(field);
         kept.show();
         ImageOnlySurface floor(field, pink);
         floor.show();
         kept.setPenWidth(width);
-        kept.setForeColour(0x000000FF);
+        kept.setForeColour(QColor(255, 0, 0));
 
         // In turn, three times each, so that the machine's ups and downs fall on both alike.
         std::vector<double> keptNs, floorNs;
         for (int round = 0; round < 3; ++round) {
             keptNs.push_back(nsPerDot(kept, 20000, [](Canvas &c, QPointF at) { c.drawPoint(at); }));
             floorNs.push_back(nsPerDot(floor, 20000, [&](ImageOnlySurface &f, QPointF at) {
-                f.drawPoint(at, width, 0x000000FF);
+                f.drawPoint(at, width, QColor(255, 0, 0));
             }));
         }
         std::sort(keptNs.begin(), keptNs.end());
@@ -110,14 +110,14 @@ void keepingTheDots() {
                     keptNs[1], floorNs[1], keptNs[1] / floorNs[1]);
     }
 
-    Canvas kept(field, 0x00FFC0FF, nullptr);
+    Canvas kept(field, QColor(255, 192, 255), nullptr);
     kept.resize(field);
     kept.setPenWidth(10);
     kept.drawPoint(placeOf(0)); // the image is made at the first dot
     const double before = heapInUse();
     for (int i = 1; i < 1'000'000; ++i) {
         if (i % 100'000 == 0) // a pen per stroke
-            kept.setForeColour(ColourValue(i));
+            kept.setForeColour(QColor(i & 0xFF, (i >> 8) & 0xFF, (i >> 16) & 0xFF));
         kept.drawPoint(placeOf(i));
     }
     QCoreApplication::processEvents();
@@ -130,7 +130,7 @@ void paintingAfresh() {
     std::printf("\n%-30s %10s %10s %12s %14s\n", "painted afresh at 2× from 1×", "dots", "total ms",
                 "clock ticks", "longest wait ms");
     for (int count : {100'000, 1'000'000}) {
-        Canvas canvas(field, 0x00FFC0FF, nullptr);
+        Canvas canvas(field, QColor(255, 192, 255), nullptr);
         canvas.resize(field);
         canvas.show();
         canvas.keepDrawing(field, 1.0);

@@ -7,7 +7,7 @@
 //   floor --lean     a stricter floor: the time is read as a local time, and its text laid out,
 //                    only when the second changes
 #include "app/application.h"
-#include "runtime/services.h"
+#include "runtime/text.h"
 #include "runtime/timer.h"
 #include "runtime/twips.h"
 #include "window/layout.h"
@@ -55,10 +55,10 @@ protected:
     void paintEvent(QPaintEvent *event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white); // clipped to what needs painting
-        painter.fillRect(areas_[0], toQColor(rtcRgb(y_, 255, 255)));
-        painter.fillRect(areas_[1], toQColor(rtcRgb(y_, 255, 100)));
+        painter.fillRect(areas_[0], QColor(y_, 255, 255));
+        painter.fillRect(areas_[1], QColor(y_, 255, 100));
         const QRect &box = areas_[2];
-        painter.fillRect(box, toQColor(rtcRgb(y_, 155, 50)));
+        painter.fillRect(box, QColor(y_, 155, 50));
         if (lean_) {
             painter.drawStaticText(
                 box.x() + 4, box.y() + (box.height() - laidOut_.size().height()) / 2, laidOut_);

@@ -1,7 +1,7 @@
 #include "clock/alarm.h"
 #include "clock/clock.h"
 #include "runtime/controls.h"
-#include "runtime/services.h"
+#include "runtime/text.h"
 #include "runtime/timer.h"
 #include "support/startedwindow.h"
 #include "widgets/shadedlabel.h"
@@ -101,7 +101,7 @@ struct AlarmScript : Window {
                 runtime.upcomingReadings.append(at(time));
             clockTick();
         } else if (verb == "answer") {
-            runtime.answers.append(words[1] == "cancel" ? kAnswerCancel : kAnswerOk);
+            runtime.answers.append(words[1] == "cancel" ? BoxAnswer::Cancel : BoxAnswer::Ok);
         } else if (verb == "open") {
             openUntil = words[2];
         } else if (verb == "day") {
@@ -352,7 +352,7 @@ void ClockTest::alarmMatches() {
         const FakeRuntime::Box &box = w.runtime.boxes.last();
         QCOMPARE(box.prompt, QStringLiteral("您预订的时间到拉！"));
         // It stands on its own, so that minimising the window cannot take it out of sight.
-        QCOMPARE(box.style, kStyleOkCancel | kStyleSystemModal);
+        QCOMPARE(box.style, BoxStyle::OkCancel | BoxStyle::OnItsOwn);
         QCOMPARE(box.title, kReminderTitle);
     }
 }
@@ -440,16 +440,16 @@ void ClockTest::neverTwoRemindersAtOnce() {
 }
 
 void ClockTest::closingTheReminder_data() {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<BoxAnswer>("answer");
     QTest::addColumn<int>("remindersLaterInTheMinute");
     // Escape and the frame's close button answer Cancel (see the runtime's tests).
-    QTest::newRow("OK: reminds again") << kAnswerOk << 1;
-    QTest::newRow("Cancel: quiet for the rest of the minute") << kAnswerCancel << 0;
+    QTest::newRow("OK: reminds again") << BoxAnswer::Ok << 1;
+    QTest::newRow("Cancel: quiet for the rest of the minute") << BoxAnswer::Cancel << 0;
 }
 
 // However the reminder is closed, the alarm stays armed for tomorrow: only "停止" disarms it.
 void ClockTest::closingTheReminder() {
-    QFETCH(int, answer);
+    QFETCH(BoxAnswer, answer);
     QFETCH(int, remindersLaterInTheMinute);
     Window w;
     w.setAlarm("7", "30");
@@ -468,7 +468,7 @@ void ClockTest::closingTheReminder() {
 void ClockTest::cancelledMinuteRingsAgainWhenArmedAnew() {
     Window w;
     w.setAlarm("7", "30");
-    w.runtime.answers = {kAnswerCancel};
+    w.runtime.answers = {BoxAnswer::Cancel};
     QCOMPARE(w.remindersAt("07:30:00"), 1);
     QCOMPARE(w.remindersAt("07:30:10"), 0);
     // "定时" arms it anew: the user asked for this minute again.
@@ -533,7 +533,7 @@ void ClockTest::outOfSightTheAlarmFiresAtItsMinute() {
     w.runtime.whileBoxOpen = [&](const FakeRuntime::Box &) {
         if (++remindersSeen == 2) {
             waitBeforeSecond = w.form.alarmWatch().interval();
-            w.runtime.answers = {kAnswerCancel};
+            w.runtime.answers = {BoxAnswer::Cancel};
         }
     };
     QTRY_COMPARE(w.runtime.boxes.size(), 2);
@@ -562,7 +562,7 @@ void ClockTest::backInSightEverythingIsCurrent() {
     QCOMPARE(w.controls().text5->text(), QStringLiteral("09:15:42"));
     QCOMPARE(w.date()->text(), QStringLiteral("2004年12月17日"));
     QCOMPARE(w.weekday()->text(), QStringLiteral("星期：星期五"));
-    QCOMPARE(background(w.date()), toQColor(rtcRgb(w.form.clock().y(), 255, 255)));
+    QCOMPARE(background(w.date()), QColor(w.form.clock().y(), 255, 255));
     QCOMPARE(w.runtime.boxes.size(), 0);
 }
 
@@ -610,7 +610,7 @@ void ClockTest::firstShowingAfterStartIsCurrent() {
     QCOMPARE(c.label7->text(), QStringLiteral("2004年12月16日"));
     QCOMPARE(c.label8->text(), QStringLiteral("星期：星期四"));
     QVERIFY(form.clock().y() > 0);
-    QCOMPARE(c.label7->shade(), toQColor(rtcRgb(form.clock().y(), 255, 255)));
+    QCOMPARE(c.label7->shade(), QColor(form.clock().y(), 255, 255));
     QVERIFY(c.timer3->isActive());
     QVERIFY(!form.alarmWatch().isActive());
 }

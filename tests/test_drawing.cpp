@@ -102,35 +102,40 @@ void DrawingTest::penTakenAtThePress_data() {
     QTest::addColumn<QStringList>("boxes"); // width, red, green, blue
     QTest::addColumn<int>("width");         // the pen width the press sets
     QTest::addColumn<int>("diameter");      // the dot actually drawn
-    QTest::addColumn<uint>("colour");
-    QTest::newRow("defaults") << QStringList{"10", "0", "255", "255"} << 10 << 10 << 0x00FFFF00u;
-    QTest::newRow("12abc") << QStringList{"12abc", "0", "255", "255"} << 12 << 12 << 0x00FFFF00u;
-    QTest::newRow("leading blank") << QStringList{" 7", "0", "255", "255"} << 7 << 7 << 0x00FFFF00u;
-    QTest::newRow("2.5 to even") << QStringList{"2.5", "0", "255", "255"} << 2 << 2 << 0x00FFFF00u;
-    QTest::newRow("3.5 to even") << QStringList{"3.5", "0", "255", "255"} << 4 << 4 << 0x00FFFF00u;
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("defaults") << QStringList{"10", "0", "255", "255"} << 10 << 10
+                              << QColor(0, 255, 255);
+    QTest::newRow("12abc") << QStringList{"12abc", "0", "255", "255"} << 12 << 12
+                           << QColor(0, 255, 255);
+    QTest::newRow("leading blank")
+        << QStringList{" 7", "0", "255", "255"} << 7 << 7 << QColor(0, 255, 255);
+    QTest::newRow("2.5 to even") << QStringList{"2.5", "0", "255", "255"} << 2 << 2
+                                 << QColor(0, 255, 255);
+    QTest::newRow("3.5 to even") << QStringList{"3.5", "0", "255", "255"} << 4 << 4
+                                 << QColor(0, 255, 255);
     QTest::newRow("width 0 draws one pixel")
-        << QStringList{"0", "0", "255", "255"} << 0 << 1 << 0x00FFFF00u;
+        << QStringList{"0", "0", "255", "255"} << 0 << 1 << QColor(0, 255, 255);
     QTest::newRow("negative width draws one pixel")
-        << QStringList{"-5", "0", "255", "255"} << -5 << 1 << 0x00FFFF00u;
+        << QStringList{"-5", "0", "255", "255"} << -5 << 1 << QColor(0, 255, 255);
     QTest::newRow("words draw one pixel")
-        << QStringList{"abc", "0", "255", "255"} << 0 << 1 << 0x00FFFF00u;
+        << QStringList{"abc", "0", "255", "255"} << 0 << 1 << QColor(0, 255, 255);
     QTest::newRow("blue from the fourth box alone")
-        << QStringList{"10", "0", "0", "255"} << 10 << 10 << 0x00FF0000u;
+        << QStringList{"10", "0", "0", "255"} << 10 << 10 << QColor(0, 0, 255);
     QTest::newRow("red above range is held at 255")
-        << QStringList{"10", "300", "0", "0"} << 10 << 10 << 0x000000FFu;
+        << QStringList{"10", "300", "0", "0"} << 10 << 10 << QColor(255, 0, 0);
     QTest::newRow("green below range is held at 0")
-        << QStringList{"10", "255", "-20", "0"} << 10 << 10 << 0x000000FFu;
+        << QStringList{"10", "255", "-20", "0"} << 10 << 10 << QColor(255, 0, 0);
     QTest::newRow("1e9 saturates, then is held at 255")
-        << QStringList{"10", "0", "1e9", "0"} << 10 << 10 << 0x0000FF00u;
+        << QStringList{"10", "0", "1e9", "0"} << 10 << 10 << QColor(0, 255, 0);
     QTest::newRow("huge width saturates")
-        << QStringList{"1e999", "0", "255", "255"} << 32767 << -1 << 0x00FFFF00u;
+        << QStringList{"1e999", "0", "255", "255"} << 32767 << -1 << QColor(0, 255, 255);
 }
 
 void DrawingTest::penTakenAtThePress() {
     QFETCH(QStringList, boxes);
     QFETCH(int, width);
     QFETCH(int, diameter);
-    QFETCH(uint, colour);
+    QFETCH(QColor, colour);
     Pad pad;
     pad.setPen(boxes);
     const QPoint at(200, 250);
@@ -139,7 +144,7 @@ void DrawingTest::penTakenAtThePress() {
     QCOMPARE(pad.canvas().foreColour(), colour);
     pad.move(at);
     pad.release(at);
-    QCOMPARE(pad.drawn(at), toQColor(colour));
+    QCOMPARE(pad.drawn(at), colour);
     if (diameter > 0) {
         const QRect ink = pad.inkBounds(QRect(at - QPoint(20, 20), QSize(41, 41)));
         QCOMPARE(ink.width(), diameter);
@@ -286,8 +291,11 @@ void DrawingTest::aDotRepaintsOnlyItsOwnSpot() {
 static void drawStrokes(Canvas &canvas, qreal ratio) {
     const struct {
         int width;
-        ColourValue colour;
-    } pens[] = {{1, 0x000000FF}, {3, 0x0000FF00}, {10, 0x00FF0000}, {2, 0x00000000}};
+        QColor colour;
+    } pens[] = {{1, QColor(255, 0, 0)},
+                {3, QColor(0, 255, 0)},
+                {10, QColor(0, 0, 255)},
+                {2, QColor(0, 0, 0)}};
     int start = 0;
     for (const auto &pen : pens) {
         canvas.setPenWidth(std::int16_t(pen.width));
@@ -345,7 +353,7 @@ void DrawingTest::aLongDrawingIsPaintedAfreshInSlices() {
     Canvas &canvas = pad.canvas();
     canvas.keepDrawing(canvas.size(), 1.0);
     canvas.setPenWidth(10);
-    canvas.setForeColour(0x000000FF);
+    canvas.setForeColour(QColor(255, 0, 0));
     const auto place = [](int i) { return QPointF(150 + i % 700, 150 + (i / 700) % 400) * 15; };
     constexpr int kDots = 200'000;
     for (int i = 0; i < kDots; ++i)
@@ -357,7 +365,7 @@ void DrawingTest::aLongDrawingIsPaintedAfreshInSlices() {
     canvas.keepDrawing(canvas.size(), 2.0);
     QVERIFY(canvas.repainting());
     QCOMPARE(canvas.drawing().devicePixelRatio(), 1.0);
-    canvas.setForeColour(0x00FF0000);
+    canvas.setForeColour(QColor(0, 0, 255));
     canvas.drawPoint(QPointF(100, 100) * 15);
     QTRY_VERIFY_WITH_TIMEOUT(!canvas.repainting(), 60000);
     QVERIFY2(ticks > 1, "the window waited for the whole drawing");
@@ -395,7 +403,7 @@ void DrawingTest::aDotCoversItsOwnPixels() {
     Pad pad;
     Canvas &canvas = pad.canvas();
     canvas.keepDrawing(canvas.size(), ratio);
-    canvas.setForeColour(0x000000FF);
+    canvas.setForeColour(QColor(255, 0, 0));
     canvas.setPenWidth(width);
     const int row = 301;
     canvas.drawPoint(QPointF(column / ratio, row / ratio) * 15);
@@ -428,7 +436,7 @@ void DrawingTest::slowStrokeIsContinuousAtEveryScale() {
     Pad pad;
     Canvas &canvas = pad.canvas();
     canvas.keepDrawing(canvas.size(), ratio);
-    canvas.setForeColour(0x000000FF);
+    canvas.setForeColour(QColor(255, 0, 0));
     canvas.setPenWidth(width);
     const int row = int(std::floor(150 * ratio));
     const int first = int(std::ceil(100 * ratio)), last = int(std::floor(140 * ratio));

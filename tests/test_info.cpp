@@ -53,7 +53,7 @@ void InfoTest::eachItemOpensOneBox() {
     FakeRuntime &runtime = w.runtime;
     w.form.findChild<QAction *>(item)->trigger();
     QCOMPARE(runtime.boxes.size(), 1);
-    QCOMPARE(runtime.boxes[0].style, kStyleOkExclamation);
+    QCOMPARE(runtime.boxes[0].style, BoxStyle::Warning);
     QCOMPARE(runtime.boxes[0].title, title);
     QVERIFY2(QRegularExpression(textPattern).match(runtime.boxes[0].prompt).hasMatch(),
              qPrintable(runtime.boxes[0].prompt));

@@ -21,10 +21,10 @@ void RealClockTest::readsTheLocalWallClock() {
     QCOMPARE(reading.time.hour(), 7);
     QCOMPARE(reading.time.minute(), 5);
     // The clock runs on from 07:05:09; a slow start may have taken a second or two.
-    const QString text = runtime.rtcGetTimeBstr();
+    const QString text = runtime.timeText();
     QVERIFY2(text >= QStringLiteral("07:05:09") && text < QStringLiteral("07:05:20"),
              qPrintable(text));
-    QCOMPARE(runtime.rtcGetDateVar(), QDate(2004, 12, 16));
+    QCOMPARE(runtime.today(), QDate(2004, 12, 16));
     QCOMPARE(reading.utcOffsetSecs,
              QTimeZone::systemTimeZone().offsetFromUtc(QDateTime(reading.date, reading.time)));
 }

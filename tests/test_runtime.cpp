@@ -46,23 +46,24 @@ private slots:
 };
 
 void RuntimeTest::boxStyles_data() {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<BoxStyles>("style");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("buttons");
-    QTest::newRow("1: OK and Cancel, no icon")
-        << kStyleOkCancel << int(QMessageBox::NoIcon) << int(QMessageBox::Ok | QMessageBox::Cancel);
-    QTest::newRow("48: OK with the exclamation icon")
-        << kStyleOkExclamation << int(QMessageBox::Warning) << int(QMessageBox::Ok);
-    // Standing on its own changes where a box stands, not what it is.
-    QTest::newRow("1, on its own")
-        << (kStyleOkCancel | kStyleSystemModal) << int(QMessageBox::NoIcon)
+    QTest::newRow("OK and Cancel, no icon")
+        << BoxStyles(BoxStyle::OkCancel) << int(QMessageBox::NoIcon)
         << int(QMessageBox::Ok | QMessageBox::Cancel);
-    QTest::newRow("48, on its own") << (kStyleOkExclamation | kStyleSystemModal)
-                                    << int(QMessageBox::Warning) << int(QMessageBox::Ok);
+    QTest::newRow("OK with the warning icon")
+        << BoxStyles(BoxStyle::Warning) << int(QMessageBox::Warning) << int(QMessageBox::Ok);
+    // Standing on its own changes where a box stands, not what it is.
+    QTest::newRow("OK and Cancel, on its own")
+        << (BoxStyle::OkCancel | BoxStyle::OnItsOwn) << int(QMessageBox::NoIcon)
+        << int(QMessageBox::Ok | QMessageBox::Cancel);
+    QTest::newRow("warning, on its own") << (BoxStyle::Warning | BoxStyle::OnItsOwn)
+                                         << int(QMessageBox::Warning) << int(QMessageBox::Ok);
 }
 
 void RuntimeTest::boxStyles() {
-    QFETCH(int, style);
+    QFETCH(BoxStyles, style);
     QFETCH(int, icon);
     QFETCH(int, buttons);
     QWidget window;
@@ -77,16 +78,16 @@ void RuntimeTest::boxStyles() {
 }
 
 void RuntimeTest::boxOwnerFollowsTheStyle_data() {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<BoxStyles>("style");
     QTest::addColumn<bool>("onTheWindow");
-    QTest::newRow("a box of the window") << kStyleOkCancel << true;
+    QTest::newRow("a box of the window") << BoxStyles(BoxStyle::OkCancel) << true;
     // Minimising the window takes the boxes it owns out of sight with it.
     QTest::newRow("system modal: nobody's, on top")
-        << (kStyleOkCancel | kStyleSystemModal) << false;
+        << (BoxStyle::OkCancel | BoxStyle::OnItsOwn) << false;
 }
 
 void RuntimeTest::boxOwnerFollowsTheStyle() {
-    QFETCH(int, style);
+    QFETCH(BoxStyles, style);
     QFETCH(bool, onTheWindow);
     QWidget window;
     window.show();
@@ -105,32 +106,32 @@ void RuntimeTest::boxOwnerFollowsTheStyle() {
             buttons << button->text();
         box->button(QMessageBox::Cancel)->click();
     });
-    QCOMPARE(runtime.rtcMsgBox("您预订的时间到拉！", style, "标题"), kAnswerCancel);
+    QCOMPARE(runtime.messageBox("您预订的时间到拉！", style, "标题"), BoxAnswer::Cancel);
     QCOMPARE(owner == &window, onTheWindow);
     QCOMPARE(onTop, !onTheWindow);
     QCOMPARE(buttons.size(), 2);
 }
 
 void RuntimeTest::boxAnswers() {
-    const auto box = makeMessageBox("", kStyleOkCancel, "", nullptr);
+    const auto box = makeMessageBox("", BoxStyle::OkCancel, "", nullptr);
     box->button(QMessageBox::Cancel)->click();
-    QCOMPARE(answerFor(*box), kAnswerCancel);
+    QCOMPARE(answerFor(*box), BoxAnswer::Cancel);
     box->button(QMessageBox::Ok)->click();
-    QCOMPARE(answerFor(*box), kAnswerOk);
+    QCOMPARE(answerFor(*box), BoxAnswer::Ok);
 }
 
 void RuntimeTest::aHeldKeyAnswersOneBox_data() {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<BoxAnswer>("answer");
     QTest::addColumn<QString>("repeats");
     for (const char *repeats : testing::kRepeatKinds) {
         const auto row = [&](const char *key) -> QTestData & {
             return QTest::addRow("%s, %s", key, repeats);
         };
-        row("Return") << int(Qt::Key_Return) << kAnswerOk << repeats;
-        row("keypad Enter") << int(Qt::Key_Enter) << kAnswerOk << repeats;
-        row("Escape") << int(Qt::Key_Escape) << kAnswerCancel << repeats;
-        row("Space on the focused OK") << int(Qt::Key_Space) << kAnswerOk << repeats;
+        row("Return") << int(Qt::Key_Return) << BoxAnswer::Ok << repeats;
+        row("keypad Enter") << int(Qt::Key_Enter) << BoxAnswer::Ok << repeats;
+        row("Escape") << int(Qt::Key_Escape) << BoxAnswer::Cancel << repeats;
+        row("Space on the focused OK") << int(Qt::Key_Space) << BoxAnswer::Ok << repeats;
     }
 }
 
@@ -138,9 +139,9 @@ void RuntimeTest::aHeldKeyAnswersOneBox_data() {
 // next reminder) must not take those repeats for presses, however the window system sends them.
 void RuntimeTest::aHeldKeyAnswersOneBox() {
     QFETCH(int, key);
-    QFETCH(int, answer);
+    QFETCH(BoxAnswer, answer);
     QFETCH(QString, repeats);
-    const auto box = makeMessageBox("您预订的时间到拉！", kStyleOkCancel, "标题", nullptr);
+    const auto box = makeMessageBox("您预订的时间到拉！", BoxStyle::OkCancel, "标题", nullptr);
     box->show();
     QVERIFY(QTest::qWaitForWindowActive(box.get()));
     QWidget *focused = QApplication::focusWidget();
@@ -159,14 +160,14 @@ void RuntimeTest::aHeldKeyAnswersOneBox() {
 // Two keys at one millisecond are two presses: Return let go and Escape pressed at once is no
 // repeat, and Escape answers.
 void RuntimeTest::anotherKeyAtTheSameMillisecondAnswers() {
-    const auto box = makeMessageBox("您预订的时间到拉！", kStyleOkCancel, "标题", nullptr);
+    const auto box = makeMessageBox("您预订的时间到拉！", BoxStyle::OkCancel, "标题", nullptr);
     box->show();
     QVERIFY(QTest::qWaitForWindowActive(box.get()));
     QWidget *focused = QApplication::focusWidget();
     testing::sendKey(focused, QEvent::KeyRelease, Qt::Key_Return, false, 2000);
     testing::sendKey(focused, QEvent::KeyPress, Qt::Key_Escape, false, 2000);
     QTRY_VERIFY(!box->isVisible());
-    QCOMPARE(answerFor(*box), kAnswerCancel);
+    QCOMPARE(answerFor(*box), BoxAnswer::Cancel);
 }
 
 void RuntimeTest::qtTextsFollowTheLocale() {
@@ -262,22 +263,22 @@ void RuntimeTest::stoppingInsideANestedLoopStopsTheTicks() {
 }
 
 void RuntimeTest::boxesAreWideEnoughForTheirTitles_data() {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<BoxStyles>("style");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("reminder") << kStyleOkCancel << "Quenlor Velmadri 2004向您提示"
+    QTest::newRow("reminder") << BoxStyles(BoxStyle::OkCancel) << "Quenlor Velmadri 2004向您提示"
                               << "您预订的时间到拉！";
-    QTest::newRow("welcome") << kStyleOkCancel << "欢迎您使用Quenlor Velmadri 2004"
+    QTest::newRow("welcome") << BoxStyles(BoxStyle::OkCancel) << "欢迎您使用Quenlor Velmadri 2004"
                              << "欢迎";
-    QTest::newRow("short title, short text") << kStyleOkExclamation << "电话"
+    QTest::newRow("short title, short text") << BoxStyles(BoxStyle::Warning) << "电话"
                                              << "0000-62148830";
-    QTest::newRow("website name") << kStyleOkExclamation << "Quenlor 软件小站"
+    QTest::newRow("website name") << BoxStyles(BoxStyle::Warning) << "Quenlor 软件小站"
                                   << "https://quenlor.example.com/";
 }
 
 // Window managers cut a title that does not fit the frame; the box makes room for it whole.
 void RuntimeTest::boxesAreWideEnoughForTheirTitles() {
-    QFETCH(int, style);
+    QFETCH(BoxStyles, style);
     QFETCH(QString, title);
     QFETCH(QString, prompt);
     const auto box = makeMessageBox(prompt, style, title, nullptr);
@@ -292,10 +293,10 @@ void RuntimeTest::settingTheShownValueChangesNothing() {
     QLabel label(QStringLiteral("Label7"));
     testing::EventCounter paletteChanges(QEvent::PaletteChange);
     label.installEventFilter(&paletteChanges);
-    setBackColour(&label, 0x00FFFF0A);
-    setBackColour(&label, 0x00FFFF0A);
-    setForeColour(&label, 0x00FF0000);
-    setForeColour(&label, 0x00FF0000);
+    setBackColour(&label, QColor(10, 255, 255));
+    setBackColour(&label, QColor(10, 255, 255));
+    setForeColour(&label, QColor(0, 0, 255));
+    setForeColour(&label, QColor(0, 0, 255));
     QCOMPARE(paletteChanges.count, 2);
 
     QLineEdit box;
@@ -307,13 +308,13 @@ void RuntimeTest::settingTheShownValueChangesNothing() {
 
 void RuntimeTest::backColourOfLabelsAndTextBoxes() {
     QLabel label;
-    setBackColour(&label, 0x0064FF0A);
+    setBackColour(&label, QColor(10, 255, 100));
     QVERIFY(label.autoFillBackground());
     QCOMPARE(label.palette().color(QPalette::Window), QColor(10, 255, 100));
     QLineEdit box;
-    setBackColour(&box, 0x00329B0A);
+    setBackColour(&box, QColor(10, 155, 50));
     QCOMPARE(box.palette().color(QPalette::Base), QColor(10, 155, 50));
-    setForeColour(&box, 0x000000FF);
+    setForeColour(&box, QColor(255, 0, 0));
     QCOMPARE(box.palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
@@ -333,7 +334,7 @@ void RuntimeTest::realClockReadsOneInstant() {
     const int slack = int(before.msecsTo(after)) + 20;
     QVERIFY2(pastItsMinute <= slack || pastItsMinute >= 60000 - slack,
              qPrintable(landing.toString("HH:mm:ss.zzz")));
-    QCOMPARE(runtime.rtcGetTimeBstr().size(), 8);
+    QCOMPARE(runtime.timeText().size(), 8);
     QCOMPARE(reading.utcOffsetSecs, before.offsetFromUtc());
 }
 
@@ -361,7 +362,7 @@ void RuntimeTest::soundLibraryLoadsAtTheFirstBell() {
     QVERIFY(!loaded());
     QtRuntime runtime;
     QVERIFY(!loaded());
-    runtime.rtcBeep();
+    runtime.beep();
     QVERIFY(loaded());
 }
 

@@ -39,7 +39,7 @@ const QColor kShades[] = {QColor(10, 155, 50), QColor(20, 155, 50), QColor(10, 1
 // place is a whole number of logical pixels, so at 1.25, 1.5 and 1.75 it starts between device
 // pixels, as the time box below the menu bar does.
 template <typename Plain, typename Shaded> struct Twins {
-    Canvas surface{QSize(240, 90), 0x00FFC0FF, nullptr};
+    Canvas surface{QSize(240, 90), QColor(255, 192, 255), nullptr};
     Plain *plain;
     Shaded *shaded;
     // Takes the focus when the window opens, so neither twin shows a cursor unasked.
@@ -86,7 +86,7 @@ template <typename Plain, typename Shaded> struct Twins {
 
     // Dots across every corner of the place, some half under it.
     void dotCorners() {
-        surface.setForeColour(0x000000FF);
+        surface.setForeColour(QColor(255, 0, 0));
         surface.setPenWidth(3);
         for (const QPoint corner :
              {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()}) {

@@ -29,7 +29,7 @@ QStringList snapshot(const Form1 &form) {
     }
     state << QStringLiteral("pen %1 %2")
                  .arg(form.canvas().penWidth())
-                 .arg(form.canvas().foreColour());
+                 .arg(form.canvas().foreColour().name());
     state << QStringLiteral("tick %1").arg(form.starBorder().tick());
     const Form1Controls &c = form.controls();
     for (QLineEdit *box : std::initializer_list<QLineEdit *>{c.text1, c.text2, c.text3, c.text4,
@@ -72,7 +72,7 @@ void StartUpTest::loadColoursTheStarsAndSetsThePen() {
         QVERIFY(form.controls().stars[i]->isLit());
     }
     QCOMPARE(form.canvas().penWidth(), std::int16_t(10));
-    QCOMPARE(form.canvas().foreColour(), 0x00FFFF00u);
+    QCOMPARE(form.canvas().foreColour(), QColor(0, 255, 255));
     // The pen-width caption belongs to no star group.
     QCOMPARE(form.findChild<QLabel *>("Label1(30)")->palette().color(QPalette::WindowText),
              QColor(0, 0, 255));
@@ -87,7 +87,7 @@ void StartUpTest::welcomeBox() {
     };
     form.load();
     QCOMPARE(runtime.boxes.size(), 1);
-    QCOMPARE(runtime.boxes[0].style, kStyleOkCancel);
+    QCOMPARE(runtime.boxes[0].style, BoxStyle::OkCancel);
     QCOMPARE(runtime.boxes[0].title, QStringLiteral("欢迎您使用Quenlor Velmadri 2004"));
     QVERIFY(runtime.boxes[0].prompt.contains("Quenlor"));
     QVERIFY(!windowShownDuringBox);
@@ -96,7 +96,7 @@ void StartUpTest::welcomeBox() {
 
 void StartUpTest::cancelLeadsToTheSameWindowAsOk() {
     FakeRuntime okRuntime, cancelRuntime;
-    cancelRuntime.answers = {kAnswerCancel};
+    cancelRuntime.answers = {BoxAnswer::Cancel};
     Form1 ok(okRuntime), cancelled(cancelRuntime);
     ok.load();
     cancelled.load();

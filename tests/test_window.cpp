@@ -158,7 +158,7 @@ void WindowTest::labelColours() {
     QVERIFY(caption->autoFillBackground());
     // The date and weekday keep the default label colours until the first date tick.
     QCOMPARE(form.controls().label7->shade(), QLabel().palette().color(QPalette::Window));
-    QCOMPARE(form.canvas().foreColour(), 0x0080FF80u);
+    QCOMPARE(form.canvas().foreColour(), QColor(128, 255, 128));
 }
 
 void WindowTest::starPlaces_data() {

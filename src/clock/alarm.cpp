@@ -2,7 +2,7 @@
 
 #include "product/maker.h"
 #include "runtime/runtime.h"
-#include "runtime/services.h"
+#include "runtime/text.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -16,7 +16,7 @@ constexpr qint64 kMinutesPerDay = 24 * 60;
 // HH:MM, the first five characters of the time text, of a minute on the wall clock.
 QString clockText(qint64 minute) {
     const int ofDay = int(minute % kMinutesPerDay);
-    return rtcMidCharBstr(timeText(QTime(ofDay / 60, ofDay % 60)), 1, 5);
+    return charactersFrom(timeText(QTime(ofDay / 60, ofDay % 60)), 1, 5);
 }
 
 } // namespace
@@ -30,8 +30,8 @@ Alarm::Minute Alarm::minuteOf(const ClockReading &reading) {
 }
 
 void Alarm::set() {
-    alarmh_ = rtcVarFromFormatVar(hourBox_->text(), QStringLiteral("00"));
-    alarmm_ = rtcVarFromFormatVar(minuteBox_->text(), QStringLiteral("00"));
+    alarmh_ = formatNumber(hourBox_->text(), QStringLiteral("00"));
+    alarmm_ = formatNumber(minuteBox_->text(), QStringLiteral("00"));
     // Armed anew, it may ring this very minute.
     quietMinute_.reset();
     rang_.reset();
@@ -91,17 +91,17 @@ bool Alarm::rangInAnotherOffset(qint64 wallMinute, const Minute &now) const {
 
 void Alarm::remind(qint64 minute) {
     reminderOpen_ = true;
-    const int answer =
-        runtime_.rtcMsgBox(QStringLiteral("您预订的时间到拉！"), kStyleOkCancel | kStyleSystemModal,
-                           maker::reminderTitle());
+    const BoxAnswer answer =
+        runtime_.messageBox(QStringLiteral("您预订的时间到拉！"),
+                            BoxStyle::OkCancel | BoxStyle::OnItsOwn, maker::reminderTitle());
     reminderOpen_ = false;
     // The next reminder opens within a frame of this one closing, for the whole minute, so the
     // box itself must offer a way out: Cancel (Escape, the frame's close button) quiets this
     // minute. OK keeps nagging. Either way the minute is the one the box was opened for, not the
     // one the clock shows when it closes.
-    if (answer == kAnswerCancel)
+    if (answer == BoxAnswer::Cancel)
         quietMinute_ = minute;
-    runtime_.rtcBeep();
+    runtime_.beep();
 }
 
 } // namespace morvanta

@@ -17,8 +17,8 @@ constexpr int kSliceMs = 4;
 
 } // namespace
 
-Canvas::Canvas(QSize field, ColourValue background, QWidget *parent)
-    : QWidget(parent), field_(field), background_(toQColor(background)) {
+Canvas::Canvas(QSize field, const QColor &background, QWidget *parent)
+    : QWidget(parent), field_(field), background_(background) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     nextSlice_.setSingleShot(true);
     connect(&nextSlice_, &QTimer::timeout, this, &Canvas::paintSlice);

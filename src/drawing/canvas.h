@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dots.h"
-#include "runtime/services.h"
+#include "runtime/text.h"
 
 #include <QImage>
 #include <QLine>
@@ -23,17 +23,17 @@ namespace morvanta {
 class Canvas : public QWidget {
     Q_OBJECT
 public:
-    Canvas(QSize field, ColourValue background, QWidget *parent);
+    Canvas(QSize field, const QColor &background, QWidget *parent);
 
     void addLine(const QLine &pixels);
     const QVector<QLine> &lines() const { return lines_; }
 
     std::int16_t penWidth() const { return pen_.width; }
     void setPenWidth(std::int16_t width) { pen_.width = width; }
-    ColourValue foreColour() const { return foreColour_; }
-    void setForeColour(ColourValue colour) {
+    QColor foreColour() const { return foreColour_; }
+    void setForeColour(const QColor &colour) {
         foreColour_ = colour;
-        pen_.colour = toQColor(colour).rgb();
+        pen_.colour = colour.rgb();
     }
 
     // A filled dot in the fore colour, exactly the pen width in pixels across (at least one),
@@ -84,7 +84,7 @@ private:
     std::size_t pendingNext_ = 0;
     QTimer nextSlice_;
     QVector<QLine> lines_;
-    ColourValue foreColour_ = 0;
+    QColor foreColour_ = Qt::black;
     // The pen as the dots take it: the width, and the fore colour as a pixel.
     DotPen pen_{1, qRgb(0, 0, 0)};
 };

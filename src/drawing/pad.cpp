@@ -8,7 +8,7 @@ namespace morvanta {
 
 namespace {
 std::int16_t numberIn(const QString &text) {
-    return toInt16(rtcR8ValFromBstr(text));
+    return toInt16(leadingNumber(text));
 }
 } // namespace
 
@@ -17,7 +17,7 @@ Pen penFrom(const QString &width, const QString &red, const QString &green, cons
     const int r = numberIn(red);
     const int g = numberIn(green);
     const int b = numberIn(blue);
-    return {w, rtcRgb(r, g, b)};
+    return {w, rgb(r, g, b)};
 }
 
 void DrawingPad::mouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPointF) {

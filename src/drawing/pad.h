@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/services.h"
+#include "runtime/text.h"
 
 #include <QPointF>
 #include <Qt>
@@ -15,7 +15,7 @@ class Canvas;
 // A pen: its width in pixels and its colour.
 struct Pen {
     std::int16_t width;
-    ColourValue colour;
+    QColor colour;
 };
 
 // The pen that the four pen texts describe (width, red, green, blue): each is read as the number

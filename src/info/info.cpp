@@ -7,8 +7,8 @@
 namespace morvanta {
 
 void InfoMenu::show(const Item &item) {
-    runtime_.rtcMsgBox(QString::fromUtf8(item.text), kStyleOkExclamation,
-                       QString::fromUtf8(item.title));
+    runtime_.messageBox(QString::fromUtf8(item.text), BoxStyle::Warning,
+                        QString::fromUtf8(item.title));
 }
 
 } // namespace morvanta

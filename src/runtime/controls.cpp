@@ -7,8 +7,7 @@ namespace morvanta {
 
 namespace {
 
-void setPaletteColour(QWidget *control, QPalette::ColorRole role, ColourValue colour) {
-    const QColor wanted = toQColor(colour);
+void setPaletteColour(QWidget *control, QPalette::ColorRole role, const QColor &wanted) {
     if (control->palette().color(role) == wanted)
         return;
     QPalette palette = control->palette();
@@ -32,11 +31,11 @@ void setText(QLineEdit *box, const QString &text) {
         box->setText(text);
 }
 
-void setForeColour(QWidget *control, ColourValue colour) {
+void setForeColour(QWidget *control, const QColor &colour) {
     setPaletteColour(control, isTextBox(control) ? QPalette::Text : QPalette::WindowText, colour);
 }
 
-void setBackColour(QWidget *control, ColourValue colour) {
+void setBackColour(QWidget *control, const QColor &colour) {
     if (isTextBox(control)) {
         setPaletteColour(control, QPalette::Base, colour);
         return;

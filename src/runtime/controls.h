@@ -1,7 +1,6 @@
 #pragma once
 
-#include "services.h"
-
+#include <QColor>
 #include <QString>
 
 class QLabel;
@@ -15,8 +14,8 @@ namespace morvanta {
 // every frame are shaded ones, widgets/, and take their colour by a call of their own.)
 void setCaption(QLabel *label, const QString &caption);
 void setText(QLineEdit *box, const QString &text);
-void setForeColour(QWidget *control, ColourValue colour);
+void setForeColour(QWidget *control, const QColor &colour);
 // Labels become opaque in this colour; text boxes take it as the colour behind their text.
-void setBackColour(QWidget *control, ColourValue colour);
+void setBackColour(QWidget *control, const QColor &colour);
 
 } // namespace morvanta

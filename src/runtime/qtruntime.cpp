@@ -31,12 +31,12 @@ int widthToShowTitle(const QString &title) {
     return text + frameItems + 2 * metrics.height();
 }
 
-std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, const QString &title,
-                                            QWidget *parent) {
+std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, BoxStyles style,
+                                            const QString &title, QWidget *parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(title);
     box->setText(prompt);
-    if ((style & ~kStyleSystemModal) == kStyleOkExclamation) {
+    if (style.testFlag(BoxStyle::Warning)) {
         box->setIcon(QMessageBox::Warning);
         box->setStandardButtons(QMessageBox::Ok);
     } else {
@@ -55,16 +55,16 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, co
     return box;
 }
 
-int answerFor(const QMessageBox &box) {
-    return box.standardButton(box.clickedButton()) == QMessageBox::Cancel ? kAnswerCancel
-                                                                          : kAnswerOk;
+BoxAnswer answerFor(const QMessageBox &box) {
+    return box.standardButton(box.clickedButton()) == QMessageBox::Cancel ? BoxAnswer::Cancel
+                                                                          : BoxAnswer::Ok;
 }
 
-int QtRuntime::rtcMsgBox(const QString &prompt, int style, const QString &title) {
+BoxAnswer QtRuntime::messageBox(const QString &prompt, BoxStyles style, const QString &title) {
     // On the window while it is on screen; a box for a minimised window, or one on another
     // workspace, would stay out of sight with it. A box of the window goes out of sight with it
     // too when the window is minimised later, so one that must not is nobody's, and on top.
-    const bool onItsOwn = style & kStyleSystemModal;
+    const bool onItsOwn = style.testFlag(BoxStyle::OnItsOwn);
     QWidget *parent =
         !onItsOwn && window_ && window_->windowHandle() && window_->windowHandle()->isExposed()
             ? window_.data()
@@ -103,7 +103,7 @@ QLocale QtRuntime::locale() const {
     return QLocale::system();
 }
 
-void QtRuntime::rtcBeep() {
+void QtRuntime::beep() {
     bell_.ring();
 }
 

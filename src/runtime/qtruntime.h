@@ -11,30 +11,27 @@ class QMessageBox;
 
 namespace morvanta {
 
-// A message box set up for a style: 48 gives the warning icon with OK, 1 gives OK and Cancel
-// without an icon. Only a fresh press of a key answers it, never a held key's repeats. Kept apart
-// from showing it so that the set-up can be checked on its own.
-std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, int style, const QString &title,
-                                            QWidget *parent);
+// A message box set up for a style. Only a fresh press of a key answers it, never a held key's
+// repeats. Kept apart from showing it so that the set-up can be checked on its own.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, BoxStyles style,
+                                            const QString &title, QWidget *parent);
 // The size a window manager commonly writes titles in (the application's face, at least 11
 // points), and the width a box needs so that its title shows whole, in bold, next to the frame's
 // icon and buttons.
 QFont commonTitleFont();
 int widthToShowTitle(const QString &title);
-// The answer for the button that closed a box (Escape or the frame's close button is Cancel
-// where there is one).
-int answerFor(const QMessageBox &box);
+BoxAnswer answerFor(const QMessageBox &box);
 
 class QtRuntime final : public Runtime {
 public:
     // Boxes are centred on, and modal to, this window while it is on screen.
     void setWindow(QWidget *window) { window_ = window; }
 
-    int rtcMsgBox(const QString &prompt, int style, const QString &title) override;
+    BoxAnswer messageBox(const QString &prompt, BoxStyles style, const QString &title) override;
     ClockReading readClock() override;
     qint64 steadyMsecs() override;
     QLocale locale() const override;
-    void rtcBeep() override;
+    void beep() override;
     void end() override;
 
 private:

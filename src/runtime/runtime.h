@@ -1,22 +1,28 @@
 #pragma once
 
-#include "services.h"
+#include "text.h"
 
 #include <QDate>
+#include <QFlags>
 #include <QLocale>
 #include <QString>
 #include <QTime>
 
 namespace morvanta {
 
-// Message box styles and answers, with the numbers the handlers use.
-constexpr int kStyleOkCancel = 1;       // OK and Cancel, no icon
-constexpr int kStyleOkExclamation = 48; // OK with the exclamation icon
-// Added to a style: the box stands on its own, above every window, and does not go out of sight
-// with the program's window when that is minimised.
-constexpr int kStyleSystemModal = 4096;
-constexpr int kAnswerOk = 1;
-constexpr int kAnswerCancel = 2;
+// What a message box shows, and where it stands.
+enum class BoxStyle {
+    OkCancel = 0x1, // OK and Cancel, no icon
+    Warning = 0x2,  // OK alone, with the warning icon
+    // On its own, above every window, and not out of sight with the program's window when that
+    // is minimised.
+    OnItsOwn = 0x4,
+};
+Q_DECLARE_FLAGS(BoxStyles, BoxStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(BoxStyles)
+
+// The button that closed a box (Escape or the frame's close button is Cancel where there is one).
+enum class BoxAnswer { Ok, Cancel };
 
 // One reading of the local wall clock: the date and the time of day (to the millisecond) of the
 // same instant, so that a decision needing both cannot take them from either side of midnight;
@@ -34,22 +40,22 @@ class Runtime {
 public:
     virtual ~Runtime() = default;
 
-    // A modal box; returns the button pressed (kAnswerOk or kAnswerCancel).
-    virtual int rtcMsgBox(const QString &prompt, int style, const QString &title) = 0;
+    // A modal box; returns the button that closed it.
+    virtual BoxAnswer messageBox(const QString &prompt, BoxStyles style, const QString &title) = 0;
     // The local wall clock, which the user, the network or a sleep can move either way.
     virtual ClockReading readClock() = 0;
     // Milliseconds on a clock that only runs forward and that nobody sets: for how long
     // something lasted.
     virtual qint64 steadyMsecs() = 0;
     // The local time as HH:MM:SS on the 24-hour clock.
-    QString rtcGetTimeBstr() { return timeText(readClock().time); }
+    QString timeText() { return morvanta::timeText(readClock().time); }
     // Today's local date.
-    QDate rtcGetDateVar() { return readClock().date; }
+    QDate today() { return readClock().date; }
     // How long until the local clock starts its next minute, in milliseconds (1 to 60000).
     int msecsToNextMinute() { return morvanta::msecsToNextMinute(readClock().time); }
     // The user's language, for the names of weekdays.
     virtual QLocale locale() const = 0;
-    virtual void rtcBeep() = 0;
+    virtual void beep() = 0;
     // Stops the program; no handler runs after it.
     virtual void end() = 0;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "runtime/services.h"
-
+#include <QColor>
 #include <QVector>
 #include <array>
 #include <cstdint>
@@ -13,7 +12,8 @@ class Star;
 // The stars fall into three groups by index modulo 3: red, green and yellow. Neighbours along
 // the frame always belong to different groups, so lighting one group at a time makes the lights
 // chase round.
-constexpr std::array<ColourValue, 3> kStarGroupColours = {0x000000FF, 0x0000FF00, 0x0000FFFF};
+constexpr std::array<QColor, 3> kStarGroupColours = {QColor(255, 0, 0), QColor(0, 255, 0),
+                                                     QColor(255, 255, 0)};
 constexpr int starGroup(int index) {
     return index % 3;
 }

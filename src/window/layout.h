@@ -2,9 +2,9 @@
 
 #include "form1controls.h"
 #include "product/product.h"
-#include "runtime/services.h"
 #include "runtime/twips.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <stdexcept>
@@ -17,10 +17,10 @@ inline QString caption() {
     return QStringLiteral("Quenlor软件开发‖Morvanta‖") + QLatin1String(product::kVersionLabel) +
            QStringLiteral("版");
 }
-inline constexpr ColourValue kBackground = 0x00FFC0FF; // pink (255, 192, 255)
-inline constexpr ColourValue kForeColourAtCreation = 0x0080FF80;
-inline constexpr ColourValue kLabelFore = 0x00FF0000; // blue
-inline constexpr int kClientWidth = 7185;             // at the first showing
+inline constexpr QColor kBackground(255, 192, 255); // pink
+inline constexpr QColor kForeColourAtCreation(128, 255, 128);
+inline constexpr QColor kLabelFore(0, 0, 255); // blue
+inline constexpr int kClientWidth = 7185;      // at the first showing
 inline constexpr int kClientHeight = 5355;
 // The whole field the contents lie in: the stars reach 15000 + 360 across and 10800 + 360 down.
 inline constexpr int kFieldWidth = 15360;
@@ -122,7 +122,7 @@ constexpr const Label &row(ShadedLabel *Form1Controls::*handle) {
 
 // Stars are members 0 to 29 of the array Label1; they size themselves to their glyph.
 inline constexpr char kStarCaption[] = "★";
-inline constexpr ColourValue kStarForeAtCreation = 0x000000FF;
+inline constexpr QColor kStarForeAtCreation(255, 0, 0);
 inline constexpr int kStarPointSize = 18;
 struct StarPlace {
     int left, top;

@@ -24,7 +24,7 @@ void StartUp::load() {
                             firstText(&Form1Controls::text3), firstText(&Form1Controls::text4));
     canvas.setPenWidth(pen.width);
     canvas.setForeColour(pen.colour);
-    runtime.rtcMsgBox(maker::welcomeNotice(), kStyleOkCancel, maker::welcomeTitle());
+    runtime.messageBox(maker::welcomeNotice(), BoxStyle::OkCancel, maker::welcomeTitle());
 }
 
 } // namespace morvanta

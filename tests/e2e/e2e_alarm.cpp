@@ -1,4 +1,4 @@
-#include "runtime/services.h"
+#include "runtime/text.h"
 #include "shiftedclock.h"
 #include "support/titleroom.h"
 #include "xdriver.h"
@@ -173,7 +173,7 @@ void AlarmInRealWindow::minimisedTheAlarmStillRings() {
     activate(armed.window);
     QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
     // Once painted again (the surface's pink), it shows 07:30, not the 07:29 of before it went.
-    const QColor pink = toQColor(layout::kBackground);
+    const QColor pink = layout::kBackground;
     QImage shown;
     QTRY_VERIFY_WITH_TIMEOUT(
         (shown = grab(armed.window), shown.pixelColor(armed.program.onSurface({300, 0})) == pink),

@@ -1,7 +1,7 @@
 // Fuzzes the services that read what the user types: number from text, the 16-bit conversion,
 // colour from parts, the "00" pattern, the first characters of a text and the date patterns.
 // Each input is read as text and as raw numbers; any broken property aborts.
-#include "runtime/services.h"
+#include "runtime/text.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -42,20 +42,20 @@ void checkConversion(double value) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const double number = rtcR8ValFromBstr(text);
+    const double number = leadingNumber(text);
     require(!std::isnan(number));
     checkConversion(number);
     checkConversion(read<double>(data, size, 0));
 
-    const int red = toInt16(rtcR8ValFromBstr(text.section(u',', 0, 0)));
+    const int red = toInt16(leadingNumber(text.section(u',', 0, 0)));
     const int green = read<int16_t>(data, size, 0);
     const int blue = read<int32_t>(data, size, 2);
-    const ColourValue colour = rtcRgb(red, green, blue);
-    require(colour <= 0xFFFFFF);
-    require(int(colour & 0xFF) == std::clamp(red, 0, 255));
-    require(int(colour >> 16) == std::clamp(blue, 0, 255));
+    const QColor colour = rgb(red, green, blue);
+    require(colour.isValid() && colour.alpha() == 255);
+    require(colour.red() == std::clamp(red, 0, 255));
+    require(colour.blue() == std::clamp(blue, 0, 255));
 
-    const QString formatted = rtcVarFromFormatVar(text, QStringLiteral("00"));
+    const QString formatted = formatNumber(text, QStringLiteral("00"));
     require(formatted.isEmpty() == text.isEmpty());
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     const QString trimmed = text.trimmed();
@@ -64,15 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         require(formatted.toInt() == trimmed.toInt());
     }
     const int small = read<uint8_t>(data, size, 0) % 100;
-    require(rtcVarFromFormatVar(QString::number(small), QStringLiteral("00")).size() == 2);
+    require(formatNumber(QString::number(small), QStringLiteral("00")).size() == 2);
 
-    require(rtcMidCharBstr(text, 1, 5).size() <= 5);
+    require(charactersFrom(text, 1, 5).size() <= 5);
 
     const QDate date = QDate::fromJulianDay(read<uint32_t>(data, size, 0) % 5000000);
     const QLocale locale(QLocale::Chinese, QLocale::China);
-    const QString day = rtcVarFromFormatVar(date, QStringLiteral("yyyy年mm月dd日"), locale);
+    const QString day = formatDate(date, QStringLiteral("yyyy年mm月dd日"), locale);
     require(date.isValid() ? day.endsWith(u'日') : true);
-    rtcVarFromFormatVar(date, QStringLiteral("星期：dddd"), locale);
-    rtcVarFromFormatVar(date, text, locale);
+    formatDate(date, QStringLiteral("星期：dddd"), locale);
+    formatDate(date, text, locale);
     return 0;
 }

@@ -16,7 +16,7 @@ class FakeRuntime final : public Runtime {
 public:
     struct Box {
         QString prompt;
-        int style;
+        BoxStyles style;
         QString title;
     };
 
@@ -30,7 +30,7 @@ public:
     // in order, before `now` serves again.
     QList<QDateTime> upcomingReadings;
     // Answers for the next boxes, in order; an empty script answers OK.
-    QList<int> answers;
+    QList<BoxAnswer> answers;
     // Runs while a box is open, as the nested event loop of a modal box would.
     std::function<void(const Box &)> whileBoxOpen;
 
@@ -51,13 +51,13 @@ public:
         steady += msecs;
     }
 
-    int rtcMsgBox(const QString &prompt, int style, const QString &title) override {
+    BoxAnswer messageBox(const QString &prompt, BoxStyles style, const QString &title) override {
         boxes.append({prompt, style, title});
         events.append("box:" + title);
         if (whileBoxOpen)
             whileBoxOpen(boxes.last());
         events.append("closed:" + title);
-        return answers.isEmpty() ? kAnswerOk : answers.takeFirst();
+        return answers.isEmpty() ? BoxAnswer::Ok : answers.takeFirst();
     }
     ClockReading readClock() override {
         const QDateTime reading = upcomingReadings.isEmpty() ? now : upcomingReadings.takeFirst();
@@ -65,7 +65,7 @@ public:
     }
     qint64 steadyMsecs() override { return steady; }
     QLocale locale() const override { return userLocale; }
-    void rtcBeep() override {
+    void beep() override {
         ++beeps;
         events.append("beep");
     }

@@ -1,4 +1,4 @@
-#include "services.h"
+#include "text.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -52,11 +52,7 @@ QString padded(const QString &digits, int width) {
 
 } // namespace
 
-QColor toQColor(ColourValue colour) {
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
-double rtcR8ValFromBstr(const QString &typed) {
+double leadingNumber(const QString &typed) {
     const QString text = withAsciiNumberSigns(typed);
     const int n = int(text.size());
     int i = 0;
@@ -104,12 +100,12 @@ std::int16_t toInt16(double value) {
     return std::int16_t(std::clamp(whole, lowest, highest));
 }
 
-ColourValue rtcRgb(int red, int green, int blue) {
-    const auto part = [](int v) { return ColourValue(std::clamp(v, 0, 255)); };
-    return part(red) + 256 * part(green) + 65536 * part(blue);
+QColor rgb(int red, int green, int blue) {
+    const auto part = [](int v) { return std::clamp(v, 0, 255); };
+    return QColor(part(red), part(green), part(blue));
 }
 
-QString rtcMidCharBstr(const QString &text, int start, int length) {
+QString charactersFrom(const QString &text, int start, int length) {
     return text.mid(std::max(start, 1) - 1, std::max(length, 0));
 }
 
@@ -121,7 +117,7 @@ int msecsToNextMinute(const QTime &time) {
     return 60000 - (time.second() * 1000 + time.msec());
 }
 
-QString rtcVarFromFormatVar(const QDate &date, const QString &pattern, const QLocale &locale) {
+QString formatDate(const QDate &date, const QString &pattern, const QLocale &locale) {
     QString out;
     for (int i = 0; i < pattern.size();) {
         const QChar token = pattern[i].toLower();
@@ -148,7 +144,7 @@ QString rtcVarFromFormatVar(const QDate &date, const QString &pattern, const QLo
     return out;
 }
 
-QString rtcVarFromFormatVar(const QString &text, const QString &pattern) {
+QString formatNumber(const QString &text, const QString &pattern) {
     static const QRegularExpression plainNumber(
         QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     const QString trimmed = withAsciiNumberSigns(text).trimmed();

@@ -1,4 +1,4 @@
-#include "runtime/services.h"
+#include "runtime/text.h"
 
 #include <QTest>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 using namespace morvanta;
 
-class ServicesTest : public QObject {
+class TextTest : public QObject {
     Q_OBJECT
 private slots:
     void numberFromText_data();
@@ -17,7 +17,6 @@ private slots:
     void penWidthFromText();
     void colourFromParts_data();
     void colourFromParts();
-    void colourValueToQColor();
     void dateLayout_data();
     void dateLayout();
     void zeroPattern_data();
@@ -28,7 +27,7 @@ private slots:
     void timeOfDay();
 };
 
-void ServicesTest::numberFromText_data() {
+void TextTest::numberFromText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("number");
     const double inf = std::numeric_limits<double>::infinity();
@@ -68,13 +67,13 @@ void ServicesTest::numberFromText_data() {
     QTest::newRow("long run of digits") << QString(400, '9') << inf;
 }
 
-void ServicesTest::numberFromText() {
+void TextTest::numberFromText() {
     QFETCH(QString, text);
     QFETCH(double, number);
-    QCOMPARE(rtcR8ValFromBstr(text), number);
+    QCOMPARE(leadingNumber(text), number);
 }
 
-void ServicesTest::wholeNumber_data() {
+void TextTest::wholeNumber_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("whole");
     const double inf = std::numeric_limits<double>::infinity();
@@ -97,14 +96,14 @@ void ServicesTest::wholeNumber_data() {
     QTest::newRow("nan is 0") << std::nan("") << 0;
 }
 
-void ServicesTest::wholeNumber() {
+void TextTest::wholeNumber() {
     QFETCH(double, value);
     QFETCH(int, whole);
     QCOMPARE(int(toInt16(value)), whole);
 }
 
 // The two services together, as the pen boxes use them.
-void ServicesTest::penWidthFromText_data() {
+void TextTest::penWidthFromText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::newRow("12abc") << "12abc" << 12;
@@ -115,41 +114,36 @@ void ServicesTest::penWidthFromText_data() {
     QTest::newRow("full-width 10") << "１０" << 10;
 }
 
-void ServicesTest::penWidthFromText() {
+void TextTest::penWidthFromText() {
     QFETCH(QString, text);
     QFETCH(int, width);
-    QCOMPARE(int(toInt16(rtcR8ValFromBstr(text))), width);
+    QCOMPARE(int(toInt16(leadingNumber(text))), width);
 }
 
-void ServicesTest::colourFromParts_data() {
+void TextTest::colourFromParts_data() {
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
     QTest::addColumn<int>("blue");
-    QTest::addColumn<uint>("colour");
-    QTest::newRow("cyan") << 0 << 255 << 255 << 0x00FFFF00u;
-    QTest::newRow("pure blue") << 0 << 0 << 255 << 0x00FF0000u;
-    QTest::newRow("pure red") << 255 << 0 << 0 << 0x000000FFu;
-    QTest::newRow("pink") << 255 << 192 << 255 << 0x00FFC0FFu;
-    QTest::newRow("red above range held at 255") << 300 << 0 << 0 << 0x000000FFu;
-    QTest::newRow("green below range held at 0") << 10 << -20 << 0 << 0x0000000Au;
-    QTest::newRow("saturated blue") << 0 << 0 << 32767 << 0x00FF0000u;
-    QTest::newRow("all below range") << -32768 << -1 << -5 << 0x00000000u;
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("cyan") << 0 << 255 << 255 << QColor(0, 255, 255);
+    QTest::newRow("pure blue") << 0 << 0 << 255 << QColor(0, 0, 255);
+    QTest::newRow("pure red") << 255 << 0 << 0 << QColor(255, 0, 0);
+    QTest::newRow("pink") << 255 << 192 << 255 << QColor(255, 192, 255);
+    QTest::newRow("red above range held at 255") << 300 << 0 << 0 << QColor(255, 0, 0);
+    QTest::newRow("green below range held at 0") << 10 << -20 << 0 << QColor(10, 0, 0);
+    QTest::newRow("saturated blue") << 0 << 0 << 32767 << QColor(0, 0, 255);
+    QTest::newRow("all below range") << -32768 << -1 << -5 << QColor(0, 0, 0);
 }
 
-void ServicesTest::colourFromParts() {
+void TextTest::colourFromParts() {
     QFETCH(int, red);
     QFETCH(int, green);
     QFETCH(int, blue);
-    QFETCH(uint, colour);
-    QCOMPARE(rtcRgb(red, green, blue), colour);
+    QFETCH(QColor, colour);
+    QCOMPARE(rgb(red, green, blue), colour);
 }
 
-void ServicesTest::colourValueToQColor() {
-    QCOMPARE(toQColor(0x00329B0A), QColor(10, 155, 50));
-    QCOMPARE(toQColor(0x00FFC0FF), QColor(255, 192, 255));
-}
-
-void ServicesTest::dateLayout_data() {
+void TextTest::dateLayout_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QLocale>("locale");
@@ -171,15 +165,15 @@ void ServicesTest::dateLayout_data() {
     QTest::newRow("short forms") << QDate(2026, 1, 5) << "yy/m/d ddd" << en << "26/1/5 Mon";
 }
 
-void ServicesTest::dateLayout() {
+void TextTest::dateLayout() {
     QFETCH(QDate, date);
     QFETCH(QString, pattern);
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
-    QCOMPARE(rtcVarFromFormatVar(date, pattern, locale), text);
+    QCOMPARE(formatDate(date, pattern, locale), text);
 }
 
-void ServicesTest::zeroPattern_data() {
+void TextTest::zeroPattern_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("formatted");
     QTest::newRow("7") << "7"
@@ -230,13 +224,13 @@ void ServicesTest::zeroPattern_data() {
                                              << "1e999";
 }
 
-void ServicesTest::zeroPattern() {
+void TextTest::zeroPattern() {
     QFETCH(QString, text);
     QFETCH(QString, formatted);
-    QCOMPARE(rtcVarFromFormatVar(text, QStringLiteral("00")), formatted);
+    QCOMPARE(formatNumber(text, QStringLiteral("00")), formatted);
 }
 
-void ServicesTest::firstCharacters_data() {
+void TextTest::firstCharacters_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("first");
     QTest::newRow("time text") << "07:30:15"
@@ -247,13 +241,13 @@ void ServicesTest::firstCharacters_data() {
                            << "";
 }
 
-void ServicesTest::firstCharacters() {
+void TextTest::firstCharacters() {
     QFETCH(QString, text);
     QFETCH(QString, first);
-    QCOMPARE(rtcMidCharBstr(text, 1, 5), first);
+    QCOMPARE(charactersFrom(text, 1, 5), first);
 }
 
-void ServicesTest::timeOfDay_data() {
+void TextTest::timeOfDay_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("toNextMinute");
@@ -265,7 +259,7 @@ void ServicesTest::timeOfDay_data() {
     QTest::newRow("the day's last second") << QTime(23, 59, 59, 500) << "23:59:59" << 500;
 }
 
-void ServicesTest::timeOfDay() {
+void TextTest::timeOfDay() {
     QFETCH(QTime, time);
     QFETCH(QString, text);
     QFETCH(int, toNextMinute);
@@ -273,5 +267,5 @@ void ServicesTest::timeOfDay() {
     QCOMPARE(msecsToNextMinute(time), toNextMinute);
 }
 
-QTEST_APPLESS_MAIN(ServicesTest)
-#include "test_services.moc"
+QTEST_APPLESS_MAIN(TextTest)
+#include "test_text.moc"

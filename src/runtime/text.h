@@ -9,26 +9,21 @@
 
 namespace morvanta {
 
-// A colour as the window keeps it: one word 0x00BBGGRR, red in the low byte.
-using ColourValue = std::uint32_t;
-
-QColor toQColor(ColourValue colour);
-
 // The number written at the start of the text, after any leading blanks; 0 when the text does
 // not begin with one. A sign, a decimal point and an exponent (E or D) are understood; full-width
 // digits, minus and full stop count as the ASCII ones.
-double rtcR8ValFromBstr(const QString &text);
+double leadingNumber(const QString &text);
 
 // A double as a 16-bit signed whole number: to the nearest, a half going to the even neighbour.
 // Out of range it saturates (and NaN gives 0) rather than failing, so no typed number can stop
 // the program.
 std::int16_t toInt16(double value);
 
-// The colour red + 256·green + 65536·blue, each part first held to 0…255.
-ColourValue rtcRgb(int red, int green, int blue);
+// The colour of red, green and blue parts, each first held to 0…255.
+QColor rgb(int red, int green, int blue);
 
 // The characters of text from the 1-based position start, at most length of them.
-QString rtcMidCharBstr(const QString &text, int start, int length);
+QString charactersFrom(const QString &text, int start, int length);
 
 // The time text: HH:MM:SS on the 24-hour clock, two digits to each field.
 QString timeText(const QTime &time);
@@ -38,11 +33,11 @@ int msecsToNextMinute(const QTime &time);
 
 // A date laid out by a pattern: yyyy, yy, mm, m, dd, d, ddd and dddd stand for the year, month,
 // day and weekday (names in the given locale); every other character stands as written.
-QString rtcVarFromFormatVar(const QDate &date, const QString &pattern, const QLocale &locale);
+QString formatDate(const QDate &date, const QString &pattern, const QLocale &locale);
 
 // Text laid out by a pattern of zeros ("00"): a plain number becomes a whole number with at least
 // as many digits as the pattern has zeros (full-width digits, minus and full stop count as the
 // ASCII ones). Text that is not a plain number is kept as it stands.
-QString rtcVarFromFormatVar(const QString &text, const QString &pattern);
+QString formatNumber(const QString &text, const QString &pattern);
 
 } // namespace morvanta
