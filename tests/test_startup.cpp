@@ -133,6 +133,13 @@ void StartUpTest::endStopsEverything() {
         QVERIFY(!timer->isActive());
     QCOMPARE(runtime.events, QStringList({"box:欢迎您使用Quenlor Velmadri 2004",
                                           "closed:欢迎您使用Quenlor Velmadri 2004", "end"}));
+
+    // Nor does a stroke: the drawing stays as it was.
+    const QImage drawing = form.canvas().drawing();
+    QTest::mousePress(&form.canvas(), Qt::LeftButton, {}, QPoint(200, 250));
+    QTest::mouseMove(&form.canvas(), QPoint(230, 260));
+    QTest::mouseRelease(&form.canvas(), Qt::LeftButton, {}, QPoint(230, 260));
+    QCOMPARE(form.canvas().drawing(), drawing);
 }
 
 void StartUpTest::endWithTheAlarmArmedShowsNoReminder() {

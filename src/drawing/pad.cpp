@@ -20,6 +20,13 @@ Pen penFrom(const QString &width, const QString &red, const QString &green, cons
     return {w, rgb(r, g, b)};
 }
 
+DrawingPad::DrawingPad(PenBoxes boxes, Canvas &canvas, QObject *parent)
+    : QObject(parent), boxes_(boxes), canvas_(canvas) {
+    connect(&canvas, &Canvas::mouseDown, this, &DrawingPad::mouseDown);
+    connect(&canvas, &Canvas::mouseMove, this, &DrawingPad::mouseMove);
+    connect(&canvas, &Canvas::mouseUp, this, &DrawingPad::mouseUp);
+}
+
 void DrawingPad::mouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPointF) {
     pendown_ = true;
     const Pen pen = penFrom(boxes_.width->text(), boxes_.red->text(), boxes_.green->text(),

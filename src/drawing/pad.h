@@ -2,6 +2,7 @@
 
 #include "runtime/text.h"
 
+#include <QObject>
 #include <QPointF>
 #include <Qt>
 #include <cstdint>
@@ -22,15 +23,17 @@ struct Pen {
 // it starts with and converted to a 16-bit whole number, in that order.
 Pen penFrom(const QString &width, const QString &red, const QString &green, const QString &blue);
 
-// Freehand drawing: while a mouse button is held on the window, every reported pointer position
-// gets a dot in the pen that the four pen boxes described when the button went down.
-class DrawingPad {
+// Freehand drawing: while a mouse button is held on the canvas, every reported pointer position
+// gets a dot in the pen that the four pen boxes described when the button went down. It listens
+// to the canvas it draws on for as long as it lives.
+class DrawingPad : public QObject {
+    Q_OBJECT
 public:
     struct PenBoxes {
         QLineEdit *width, *red, *green, *blue;
     };
 
-    DrawingPad(PenBoxes boxes, Canvas &canvas) : boxes_(boxes), canvas_(canvas) {}
+    DrawingPad(PenBoxes boxes, Canvas &canvas, QObject *parent);
 
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
     void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPointF twips);

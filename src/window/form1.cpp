@@ -49,16 +49,6 @@ QFont starFont() {
 
 } // namespace
 
-template <typename Handler> auto Form1::routed(Handler handler) {
-    // The return type lets Qt see which arguments the handler takes, so a signal may carry more
-    // than that (a button's checked flag) and the rest is dropped.
-    return [this, handler](auto &&...args) -> decltype(std::declval<Handler &>()(
-                                               std::forward<decltype(args)>(args)...)) {
-        if (!ended_)
-            handler(std::forward<decltype(args)>(args)...);
-    };
-}
-
 Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(runtime) {
     installSurfaceAccessible();
     setObjectName(QStringLiteral("Form1"));
@@ -74,8 +64,8 @@ Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(
     setTabOrderAndFocus();
 
     const Form1Controls &c = controls_;
-    pad_ = std::make_unique<DrawingPad>(DrawingPad::PenBoxes{c.text1, c.text2, c.text3, c.text4},
-                                        *c.surface);
+    pad_ = new DrawingPad(DrawingPad::PenBoxes{c.text1, c.text2, c.text3, c.text4}, *c.surface,
+                          handlers_);
     alarm_ = std::make_unique<Alarm>(runtime_, c.text6, c.text7);
     clock_ = std::make_unique<Clock>(runtime_, Clock::Display{c.text5, c.label7, c.label8});
     starBorder_ = std::make_unique<StarBorder>(c.stars);
@@ -196,28 +186,16 @@ void Form1::setTabOrderAndFocus() {
 
 void Form1::wireHandlers(const QVector<QAction *> &infoActions) {
     const Form1Controls &c = controls_;
-    connect(c.surface, &Canvas::mouseDown, this,
-            routed([this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p) {
-                pad_->mouseDown(b, m, p);
-            }));
-    connect(c.surface, &Canvas::mouseMove, this,
-            routed([this](Qt::MouseButtons b, Qt::KeyboardModifiers m, QPointF p) {
-                pad_->mouseMove(b, m, p);
-            }));
-    connect(c.surface, &Canvas::mouseUp, this,
-            routed([this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p) {
-                pad_->mouseUp(b, m, p);
-            }));
-    connect(c.command2, &QPushButton::clicked, this, routed([this] { alarm_->set(); }));
-    connect(c.command3, &QPushButton::clicked, this, routed([this] { alarm_->stop(); }));
-    connect(c.command4, &QPushButton::clicked, this, routed([this] { endProgram(); }));
-    connect(c.timer1, &Timer::ticked, this, routed([this] { starBorder_->starTick(); }));
-    connect(c.timer2, &Timer::ticked, this, routed([this] { clockTick(); }));
-    connect(c.timer3, &Timer::ticked, this, routed([this] { clock_->dateTick(); }));
+    connect(c.command2, &QPushButton::clicked, handlers_, [this] { alarm_->set(); });
+    connect(c.command3, &QPushButton::clicked, handlers_, [this] { alarm_->stop(); });
+    connect(c.command4, &QPushButton::clicked, handlers_, [this] { endProgram(); });
+    connect(c.timer1, &Timer::ticked, handlers_, [this] { starBorder_->starTick(); });
+    connect(c.timer2, &Timer::ticked, handlers_, [this] { clockTick(); });
+    connect(c.timer3, &Timer::ticked, handlers_, [this] { clock_->dateTick(); });
     for (int i = 0; i < infoActions.size(); ++i) {
         const InfoMenu::Item &item = kInfoItems[i];
-        connect(infoActions[i], &QAction::triggered, this,
-                routed([this, &item] { info_->show(item); }));
+        connect(infoActions[i], &QAction::triggered, handlers_,
+                [this, &item] { info_->show(item); });
     }
 }
 
@@ -321,6 +299,8 @@ void Form1::watchAlarm() {
 
 void Form1::endProgram() {
     ended_ = true;
+    // Every handler's connection goes with it (the drawing pad too): none runs after the end.
+    delete handlers_;
     alarmWatch_.stop();
     for (Timer *t : timers())
         t->stop();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "drawing/pad.h"
 #include "form1controls.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -12,7 +14,6 @@ namespace morvanta {
 
 class Alarm;
 class Clock;
-class DrawingPad;
 class InfoMenu;
 class Runtime;
 class StarBorder;
@@ -42,6 +43,7 @@ public:
 
     const Form1Controls &controls() const { return controls_; }
     Canvas &canvas() const { return *controls_.surface; }
+    // Until the program ends.
     DrawingPad &pad() const { return *pad_; }
     Clock &clock() const { return *clock_; }
     Alarm &alarm() const { return *alarm_; }
@@ -73,12 +75,11 @@ private:
     void runForSight();
     void watchAlarm();
     void endProgram();
-    // Wraps a handler so that it is not called once the program has ended.
-    template <typename Handler> auto routed(Handler handler);
-
     Runtime &runtime_;
     Form1Controls controls_;
-    std::unique_ptr<DrawingPad> pad_;
+    // The context of every handler's connection, until the program ends.
+    QPointer<QObject> handlers_ = new QObject(this);
+    QPointer<DrawingPad> pad_;
     std::unique_ptr<Alarm> alarm_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<StarBorder> starBorder_;
