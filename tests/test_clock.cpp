@@ -506,10 +506,11 @@ void ClockTest::outOfSightOnlyTheAlarmIsWatched() {
     QTRY_VERIFY(!w.form.isSeen());
     for (Timer *timer : w.displayTimers())
         QVERIFY(!timer->isActive());
-    // Aimed just past the next minute's start, to the millisecond.
+    // The alarm is next checked on the wall clock just past the next minute's start, to the
+    // millisecond.
     QVERIFY(w.form.alarmWatch().isActive());
     QCOMPARE(w.form.alarmWatch().timerType(), Qt::PreciseTimer);
-    QCOMPARE(w.form.alarmWatch().interval(), 501);
+    QCOMPARE(w.runtime.now.time().addMSecs(w.form.alarmWatch().interval()), QTime(9, 1, 0, 1));
 
     w.runtime.now = w.runtime.now.addMSecs(400);
     w.runtime.setTime("09:00:10");
@@ -526,7 +527,7 @@ void ClockTest::outOfSightTheAlarmFiresAtItsMinute() {
     w.runtime.now.setTime(QTime(7, 29, 59, 995));
     w.form.hide();
     QTRY_VERIFY(w.form.alarmWatch().isActive());
-    QCOMPARE(w.form.alarmWatch().interval(), 6);
+    QCOMPARE(w.runtime.now.time().addMSecs(w.form.alarmWatch().interval()), QTime(7, 30, 0, 1));
     // The clock reaches the minute as the watch comes due.
     w.runtime.now.setTime(QTime(7, 30, 0, 1));
     int remindersSeen = 0, waitBeforeSecond = 0;

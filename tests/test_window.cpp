@@ -15,6 +15,7 @@
 #include "window/layout.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -499,33 +500,53 @@ void WindowTest::applicationSettings() {
 }
 
 QTEST_MAIN(WindowTest)
-// The date, weekday and time change colour on every frame; a palette change per frame, and
-// blending their text anew once the colours have come round, is what their shading exists to
-// avoid, and any property that quietly sends them down the plain path (a placeholder text, a
-// style sheet, a text colour the stamp cannot prove) must show here.
+// The date, weekday and time change colour on every frame, without a palette change per frame
+// (what their shading exists to avoid: any property that quietly sends them down the plain path,
+// a placeholder text or a style sheet, must show here), and what the window holds of them after
+// a whole colour cycle is pixel for pixel what it held on the cycle before.
 void WindowTest::shadedControlsPaintWithoutAPaletteChangePerFrame() {
     testing::StartedWindow w;
     testing::enlargeToWholeField(w.form);
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     const Form1Controls &c = w.controls();
+    const QList<QWidget *> shaded{c.text5, c.label7, c.label8};
     EventCounter paletteChanges(QEvent::PaletteChange), paints(QEvent::Paint);
-    for (QWidget *shaded : std::initializer_list<QWidget *>{c.text5, c.label7, c.label8}) {
-        shaded->installEventFilter(&paletteChanges);
-        shaded->installEventFilter(&paints);
+    for (QWidget *control : shaded) {
+        control->installEventFilter(&paletteChanges);
+        control->installEventFilter(&paints);
     }
-    // One colour cycle is 51 steps; the frames after it are drawn from what the first taught.
-    constexpr int kFrames = 60;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    // The three controls as the window's backing store holds them.
+    const auto held = [&] {
+        QPaintDevice *store = w.form.backingStore()->paintDevice();
+        if (store->devType() != QInternal::Image)
+            qFatal("the window's backing store is not an image");
+        const QImage &window = *static_cast<QImage *>(store);
+        const qreal ratio = window.devicePixelRatio();
+        QList<QImage> controls;
+        for (QWidget *control : shaded) {
+            const QRect area(control->mapTo(&w.form, QPoint(0, 0)), control->size());
+            controls << window.copy(
+                QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
+                    .toAlignedRect());
+        }
+        return controls;
+    };
+    constexpr int kCycle = 51;
+    QList<QList<QImage>> firstCycle;
+    for (int frame = 0; frame < 2 * kCycle; ++frame) {
         w.clockTick();
         w.dateTick();
         w.form.repaint();
+        const QList<QImage> shown = held();
+        if (frame < kCycle)
+            firstCycle << shown;
+        else
+            QVERIFY2(shown == firstCycle[frame - kCycle], qPrintable(QString::number(frame)));
     }
-    QVERIFY2(paints.count >= 3 * kFrames, "the shaded controls were not painted");
+    QVERIFY(firstCycle[0] != firstCycle[1]);
+    QVERIFY2(paints.count >= 3 * 2 * kCycle, "the shaded controls were not painted");
     QCOMPARE(paletteChanges.count, 0);
-    QCOMPARE(c.label7->framesStamped(), kFrames - 51);
-    QCOMPARE(c.label8->framesStamped(), kFrames - 51);
-    QCOMPARE(c.text5->framesStamped(), kFrames - 51);
 }
 
 void WindowTest::keysOnAFocusedButton_data() {
