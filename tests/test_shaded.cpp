@@ -2,6 +2,7 @@
 // whatever the state and the scale, their pixels must be those of the plain control in that
 // colour.
 #include "drawing/canvas.h"
+#include "support/eventcounter.h"
 #include "support/screens.h"
 #include "support/startedwindow.h"
 #include "widgets/readabletext.h"
@@ -162,6 +163,8 @@ private slots:
     void textBoxPaintsAsAPlainOne_data();
     void textBoxPaintsAsAPlainOne();
     void textBoxTakesNoPaletteChangePerColour();
+    void textBoxPaintsOncePerColour_data();
+    void textBoxPaintsOncePerColour();
     void labelPaintsAsAPlainOne_data();
     void labelPaintsAsAPlainOne();
     void stampedTextIsThePlainControlsText_data();
@@ -266,6 +269,39 @@ void ShadedTest::textBoxTakesNoPaletteChangePerColour() {
     QTRY_VERIFY(twins.shaded->hasFocus());
     // Being edited, it paints as a plain box does: from its palette.
     QCOMPARE(twins.shaded->palette().color(QPalette::Base), kShades[std::size(kShades) - 1]);
+}
+
+// Each new colour costs the box one paint, whichever way it paints. A box too narrow for its text
+// paints as a plain one and takes each colour into its palette when given it, not while painting,
+// which would paint it twice and drop the panels it keeps.
+void ShadedTest::textBoxPaintsOncePerColour_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("paletteChangesPerColour");
+    QTest::newRow("the running time") << "08:45:07" << 0;
+    QTest::newRow("text wider than the box") << "08:45:07 08:45:07 08:45:07 08:45:07" << 1;
+}
+
+void ShadedTest::textBoxPaintsOncePerColour() {
+    QFETCH(QString, text);
+    QFETCH(int, paletteChangesPerColour);
+    Twins<QLineEdit, ShadedLineEdit> twins(text);
+    twins.plain->hide();
+    twins.surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&twins.surface));
+    twins.shaded->setShade(kShades[0]);
+    twins.shaded->repaint();
+    QCoreApplication::processEvents();
+    testing::EventCounter paints(QEvent::Paint), paletteChanges(QEvent::PaletteChange);
+    twins.shaded->installEventFilter(&paints);
+    twins.shaded->installEventFilter(&paletteChanges);
+    const int colours = int(std::size(kShades)) - 1;
+    for (int i = 1; i <= colours; ++i) {
+        twins.shaded->setShade(kShades[i]);
+        twins.shaded->repaint();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(paints.count, colours);
+    QCOMPARE(paletteChanges.count, colours * paletteChangesPerColour);
 }
 
 void ShadedTest::labelPaintsAsAPlainOne_data() {

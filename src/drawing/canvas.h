@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dots.h"
-#include "runtime/text.h"
 
 #include <QImage>
 #include <QLine>

@@ -1,6 +1,7 @@
 #include "pad.h"
 
 #include "canvas.h"
+#include "runtime/text.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "runtime/text.h"
-
+#include <QColor>
 #include <QObject>
 #include <QPointF>
 #include <Qt>

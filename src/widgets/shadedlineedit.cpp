@@ -66,6 +66,12 @@ bool showsAsTyped(const QString &text) {
 
 ShadedLineEdit::ShadedLineEdit(const QString &text, QWidget *parent) : Shaded(text, parent) {
     styleSheetStyle_ = style()->inherits("QStyleSheetStyle");
+    layOutText();
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        layOutText();
+        settlePaintWay();
+    });
+    connect(this, &QLineEdit::selectionChanged, this, &ShadedLineEdit::settlePaintWay);
 }
 
 void ShadedLineEdit::setShade(const QColor &colour) {
@@ -73,14 +79,11 @@ void ShadedLineEdit::setShade(const QColor &colour) {
         return;
     shaded_ = true;
     shade_ = colour;
-    // Being edited, the box paints from its palette. (Any other case where it must is rare, and
-    // is caught when it paints.)
-    if (hasFocus())
-        takeShadeIntoPalette();
+    settlePaintWay();
     update();
 }
 
-bool ShadedLineEdit::paintsQuickly() {
+bool ShadedLineEdit::paintsQuickly() const {
     // Widgets of its own are those beside the text: a clear button, actions.
     return shaded_ && !hasFocus() && !hasSelectedText() && echoMode() == Normal &&
            inputMask().isEmpty() && placeholderText().isEmpty() &&
@@ -89,17 +92,22 @@ bool ShadedLineEdit::paintsQuickly() {
            !findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void ShadedLineEdit::paintEvent(QPaintEvent *event) {
-    if (!shaded_) {
-        QLineEdit::paintEvent(event);
+void ShadedLineEdit::settlePaintWay() {
+    if (!shaded_)
         return;
-    }
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    if (!paintsQuickly() || !textPlace(panel).quick)
+        takeShadeIntoPalette();
+}
+
+void ShadedLineEdit::paintEvent(QPaintEvent *event) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const TextPlace place = paintsQuickly() ? textPlace(panel) : TextPlace();
     if (!place.quick) {
-        // Being edited: the box as it paints itself, from its palette.
-        takeShadeIntoPalette();
+        // Not shaded, or being edited: the box as it paints itself, from its palette, which
+        // holds the shade already.
         QLineEdit::paintEvent(event);
         return;
     }
@@ -170,8 +178,7 @@ QImage ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) {
     return *panels_.insert(key, small);
 }
 
-ShadedLineEdit::TextPlace ShadedLineEdit::textPlace(const QStyleOptionFrame &panel) {
-    layOutText();
+ShadedLineEdit::TextPlace ShadedLineEdit::textPlace(const QStyleOptionFrame &panel) const {
     const QRect contents = style()
                                ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                                .marginsRemoved(textMargins());
@@ -231,14 +238,34 @@ void ShadedLineEdit::changeEvent(QEvent *event) {
     switch (event->type()) {
     case QEvent::StyleChange:
         styleSheetStyle_ = style()->inherits("QStyleSheetStyle");
-        [[fallthrough]];
+        dropPanels();
+        settlePaintWay();
+        break;
     case QEvent::PaletteChange:
         dropPanels();
+        break;
+    case QEvent::FontChange:
+        layOutText();
+        settlePaintWay();
+        break;
+    case QEvent::LayoutDirectionChange:
+        settlePaintWay();
         break;
     default:
         break;
     }
     Shaded::changeEvent(event);
+}
+
+void ShadedLineEdit::resizeEvent(QResizeEvent *event) {
+    QLineEdit::resizeEvent(event);
+    settlePaintWay();
+}
+
+void ShadedLineEdit::childEvent(QChildEvent *event) {
+    QLineEdit::childEvent(event);
+    if (event->added())
+        settlePaintWay();
 }
 
 void ShadedLineEdit::dropPanels() {
@@ -249,8 +276,7 @@ void ShadedLineEdit::dropPanels() {
 
 void ShadedLineEdit::focusInEvent(QFocusEvent *event) {
     // Edited, the box paints as a plain one, from its palette.
-    if (shaded_)
-        takeShadeIntoPalette();
+    settlePaintWay();
     QLineEdit::focusInEvent(event);
 }
 

@@ -18,7 +18,9 @@ namespace morvanta {
 // paints without a palette change per colour: the style's panel in that colour, then its text,
 // laid out once per text, where a plain text box puts it. Being edited, it takes the colour into
 // its palette and paints as a plain text box. Either way the pixels are those of a plain text box
-// with that base colour, at any scale.
+// with that base colour, at any scale. Which way it paints is settled when something that decides
+// it changes (the colour, the text, focus, selection, size, font, style, direction, a widget
+// beside the text); an echo mode, input mask, placeholder or alignment is set before shading.
 //
 // At whole-number scales the style's panel is kept per colour and state as a small picture and
 // stretched to the box's size: drawing the style's rounded frame on every frame would cost more
@@ -35,7 +37,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 private:
     // Where the text goes, as a plain text box works it out while it is not being edited.
@@ -45,9 +49,11 @@ private:
         bool quick = false; // the text fits and shows as laid out here
     };
 
-    bool paintsQuickly();
-    TextPlace textPlace(const QStyleOptionFrame &panel);
+    bool paintsQuickly() const;
+    TextPlace textPlace(const QStyleOptionFrame &panel) const;
     void layOutText();
+    // Where it will paint as a plain box, the shade goes into its palette first.
+    void settlePaintWay();
     void takeShadeIntoPalette();
     // The theme's text colour in a state, before any shade made it readable.
     QColor themeText(QPalette::ColorGroup group) const;
