@@ -1,30 +1,25 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QLocale>
+#include <QObject>
 #include <QString>
 
 namespace morvanta {
 
 class Runtime;
-class ShadedLabel;
-class ShadedLineEdit;
 
-// The running time in a text box, the date and weekday in two labels, and the background
-// colour the three of them share, stepped along a cycle on every date tick.
-class Clock {
+// The running time, the date and the weekday, and the background colour the three share,
+// stepped along a cycle on every date tick. It says what to show; the window shows it.
+class Clock : public QObject {
+    Q_OBJECT
 public:
-    struct Display {
-        ShadedLineEdit *time;
-        ShadedLabel *date;
-        ShadedLabel *weekday;
-    };
+    explicit Clock(Runtime &runtime) : runtime_(runtime) {}
 
-    Clock(Runtime &runtime, Display display) : runtime_(runtime), display_(display) {}
-
-    // Writes the time.
+    // Shows the time.
     void clockTick();
-    // Writes the date and weekday, then moves the colours one step.
+    // Shows the date and weekday, then moves the colours one step.
     void dateTick();
     // After a time unseen, in which `missedSteps` date ticks were not run: the time, the date
     // and the colours as if they had been. The showing itself is a step, so none missed moves
@@ -32,6 +27,16 @@ public:
     void catchUp(qint64 missedSteps);
 
     int y() const { return y_; }
+
+signals:
+    void timeShown(const QString &time);
+    // Each only when it changes.
+    void dateShown(const QString &date);
+    void weekdayShown(const QString &weekday);
+    // The backgrounds of the date, the weekday and the time.
+    void dateColourShown(const QColor &colour);
+    void weekdayColourShown(const QColor &colour);
+    void timeColourShown(const QColor &colour);
 
 private:
     // A caption and the date and language it was laid out for.
@@ -41,12 +46,10 @@ private:
         QString caption;
     };
 
-    // Today's date into the label by the pattern.
-    void showDate(ShadedLabel *label, Caption &shown, const QString &pattern,
-                  const QLocale &locale);
+    // Today's date by the pattern; true when that is not what was last shown.
+    bool follow(Caption &shown, const QString &pattern, const QLocale &locale);
 
     Runtime &runtime_;
-    Display display_;
     // The red part of the cycling backgrounds, 0…254.
     int y_ = 0;
     Caption dateShown_, weekdayShown_;

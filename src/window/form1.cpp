@@ -67,7 +67,8 @@ Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(
     pad_ = new DrawingPad(DrawingPad::PenBoxes{c.text1, c.text2, c.text3, c.text4}, *c.surface,
                           handlers_);
     alarm_ = std::make_unique<Alarm>(runtime_, c.text6, c.text7);
-    clock_ = std::make_unique<Clock>(runtime_, Clock::Display{c.text5, c.label7, c.label8});
+    clock_ = std::make_unique<Clock>(runtime_);
+    showClock();
     starBorder_ = std::make_unique<StarBorder>(c.stars);
     info_ = std::make_unique<InfoMenu>(runtime_);
     wireHandlers(infoActions);
@@ -197,6 +198,19 @@ void Form1::wireHandlers(const QVector<QAction *> &infoActions) {
         connect(infoActions[i], &QAction::triggered, handlers_,
                 [this, &item] { info_->show(item); });
     }
+}
+
+void Form1::showClock() {
+    const Form1Controls &c = controls_;
+    connect(clock_.get(), &Clock::timeShown, c.text5,
+            [box = c.text5](const QString &time) { setText(box, time); });
+    connect(clock_.get(), &Clock::dateShown, c.label7,
+            [label = c.label7](const QString &date) { setCaption(label, date); });
+    connect(clock_.get(), &Clock::weekdayShown, c.label8,
+            [label = c.label8](const QString &weekday) { setCaption(label, weekday); });
+    connect(clock_.get(), &Clock::dateColourShown, c.label7, &ShadedLabel::setShade);
+    connect(clock_.get(), &Clock::weekdayColourShown, c.label8, &ShadedLabel::setShade);
+    connect(clock_.get(), &Clock::timeColourShown, c.text5, &ShadedLineEdit::setShade);
 }
 
 void Form1::clockTick() {

@@ -66,6 +66,8 @@ private:
     void setTabOrderAndFocus();
     void wireHandlers(const QVector<QAction *> &infoActions);
     QLineEdit *textBox(const layout::TextBox &row) const;
+    // The clock's texts and colours into the time box and the date and weekday labels.
+    void showClock();
     void clockTick();
     void resizeToClientArea();
     void keepSizeOnNewScreen();
