@@ -29,11 +29,8 @@ public:
 
     std::int16_t penWidth() const { return pen_.width; }
     void setPenWidth(std::int16_t width) { pen_.width = width; }
-    QColor foreColour() const { return foreColour_; }
-    void setForeColour(const QColor &colour) {
-        foreColour_ = colour;
-        pen_.colour = colour.rgb();
-    }
+    QColor foreColour() const { return QColor::fromRgb(pen_.colour); }
+    void setForeColour(const QColor &colour) { pen_.colour = colour.rgb(); }
 
     // A filled dot in the fore colour, exactly the pen width in pixels across (at least one),
     // snapped to the pixel grid (see paintDot). A dot wholly outside the image, dragged past the
@@ -83,7 +80,6 @@ private:
     std::size_t pendingNext_ = 0;
     QTimer nextSlice_;
     QVector<QLine> lines_;
-    QColor foreColour_ = Qt::black;
     // The pen as the dots take it: the width, and the fore colour as a pixel.
     DotPen pen_{1, qRgb(0, 0, 0)};
 };
