@@ -152,13 +152,15 @@ void EverydayInRealWindow::aReminderLeftBehindAnotherWindowIsNotified() {
     QVERIFY2(reminder, "no reminder");
     QVERIFY(s.desktop->focus(reminder));
 
+    // The terminal runs a command of its own: the session's user may have no login shell.
     QProcess terminal;
-    terminal.start(QStringLiteral("foot"), {});
+    terminal.start(QStringLiteral("foot"), {QStringLiteral("--title=other"),
+                                            QStringLiteral("sleep"), QStringLiteral("600")});
     const auto endTerminal = qScopeGuard([&] {
         terminal.kill();
         terminal.waitForFinished();
     });
-    const WindowId other = s.desktop->waitForWindow(QStringLiteral("^foot$"));
+    const WindowId other = s.desktop->waitForWindow(QStringLiteral("^other$"));
     QVERIFY2(other, "no terminal");
     QVERIFY(s.desktop->focus(other));
     const QStringList shown{maker::reminderTitle()};
