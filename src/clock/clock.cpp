@@ -10,7 +10,7 @@ void Clock::clockTick() {
 }
 
 void Clock::catchUp(qint64 missedSteps) {
-    emit timeShown(runtime_.timeText());
+    clockTick();
     // 51 steps of 10 bring the red part round to where it was (510 = 2 · 255).
     if (missedSteps > 1)
         y_ = int((y_ + 10 * ((missedSteps - 1) % 51)) % 255);
