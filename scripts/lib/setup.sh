@@ -7,20 +7,22 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # What the program needs to build and to run: compiler and build tools, Qt with its platform
 # plugins, translations and SVG icon support, the CJK fonts, and libcanberra with a sound theme
-# for the alarm's beep.
-RUN_PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-    libqt6svg6 fonts-noto-cjk libcanberra-dev sound-theme-freedesktop)
+# for the alarm's beep (the library only: it is opened when the first bell rings).
+RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    libqt6svg6 fonts-noto-cjk libcanberra0 sound-theme-freedesktop)
 # What the tests add: a private X server with a window manager, input and screen tools (xrandr
 # for monitors of different scales), a settable wall clock, Qt's Wayland plugin (the program on
-# Wayland, and the start-up error on an unreachable Wayland display), every locale, the desktop-file and AppStream
-# validators, the Debian package tools and lintian, the X library the start-up timer uses,
-# clang-format for the style check, a session bus with the accessibility bus and a screen
-# reader's client library, and a headless Wayland compositor with its key, window and picture
-# tools, a terminal and a notification service; the time zones with summer time that the alarm is tried in; and Qt's GTK platform
-# theme, for the window under a dark desktop theme.
+# Wayland, and the start-up error on an unreachable Wayland display), every locale, the
+# desktop-file and AppStream validators, the Debian package tools and lintian, the X library the
+# start-up timer uses (found through pkg-config), clang-format for the style check, a session bus
+# with the accessibility bus and a screen reader's client library, and a headless Wayland
+# compositor with its key, window and picture tools, a terminal and a notification service; the
+# time zones with summer time that the alarm is tried in; and Qt's GTK platform theme, for the
+# window under a dark desktop theme.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils faketime qt6-wayland
-    locales-all desktop-file-utils appstream dpkg-dev lintian libxcb1-dev clang-format dbus-daemon
-    at-spi2-core python3-pyatspi sway wtype grim foot mako-notifier tzdata qt6-gtk-platformtheme)
+    locales-all desktop-file-utils appstream dpkg-dev lintian pkgconf libxcb1-dev clang-format
+    dbus-daemon at-spi2-core python3-pyatspi sway wtype grim foot mako-notifier tzdata
+    qt6-gtk-platformtheme)
 # What the fuzzer needs: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -3,13 +3,25 @@
 #include "product/product.h"
 
 #include <QApplication>
-#include <canberra.h> // its types and names; the library itself is opened at the first bell
+#include <cstdint>
 #include <dlfcn.h>
 #include <memory>
 
 namespace morvanta {
 
 namespace {
+
+// The calls and names of libcanberra's API that the bell uses. The library is opened at the first
+// bell, so building the program needs no development package of it.
+using ContextCreate = int (*)(ca_context **);
+using ContextChangeProps = int (*)(ca_context *, ...);         // property, value, …, nullptr
+using ContextPlay = int (*)(ca_context *, std::uint32_t, ...); // id, property, value, …, nullptr
+using ContextDestroy = int (*)(ca_context *);
+constexpr int kSuccess = 0;
+constexpr const char *kApplicationName = "application.name";
+constexpr const char *kApplicationId = "application.id";
+constexpr const char *kEventId = "event.id";
+constexpr const char *kEventDescription = "event.description";
 
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
 
@@ -31,10 +43,10 @@ void silenceAlsaErrors() {
 // The sound library and the four calls the bell makes, opened at the first bell: a run that never
 // rings keeps neither it nor its decoders in memory.
 struct Bell::Sound {
-    decltype(&ca_context_create) create = nullptr;
-    decltype(&ca_context_change_props) changeProps = nullptr;
-    decltype(&ca_context_play) play = nullptr;
-    decltype(&ca_context_destroy) destroy = nullptr;
+    ContextCreate create = nullptr;
+    ContextChangeProps changeProps = nullptr;
+    ContextPlay play = nullptr;
+    ContextDestroy destroy = nullptr;
 
     static std::unique_ptr<Sound> open() {
         void *library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
@@ -73,15 +85,15 @@ bool Bell::playThemeBell() {
         if (!sound_)
             return false;
         silenceAlsaErrors();
-        if (sound_->create(&context_) != CA_SUCCESS) {
+        if (sound_->create(&context_) != kSuccess) {
             context_ = nullptr;
             return false;
         }
-        sound_->changeProps(context_, CA_PROP_APPLICATION_NAME, product::kName,
-                            CA_PROP_APPLICATION_ID, product::kAppId, nullptr);
+        sound_->changeProps(context_, kApplicationName, product::kName, kApplicationId,
+                            product::kAppId, nullptr);
     }
-    return sound_->play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Alarm",
-                        nullptr) == CA_SUCCESS;
+    return sound_->play(context_, 0, kEventId, "bell", kEventDescription, "Alarm", nullptr) ==
+           kSuccess;
 }
 
 } // namespace morvanta
