@@ -12,10 +12,22 @@ namespace {
 
 constexpr int kSpeed = 1440;
 
-// What the animations did in one stretch of real time.
+// What the animations did in one stretch of real time, as seen in pictures grabbed as often as
+// the machine allows.
 struct Pace {
     int starSteps = 0;
-    QSet<QRgb> colours;
+    int pictures = 0;
+    // Pictures whose background colour differs from the picture before.
+    int colourChanges = 0;
+    QRgb lastColour = 0;
+
+    void seeColour(QRgb colour) {
+        if (pictures++ && colour != lastColour)
+            ++colourChanges;
+        lastColour = colour;
+    }
+    // The share of pictures that caught the background at a new colour.
+    double changingShare() const { return pictures > 1 ? colourChanges / (pictures - 1.0) : 0; }
 };
 
 } // namespace
@@ -76,7 +88,7 @@ void SoakInRealWindow::aDayWithAnAlarm() {
             if (lastGroups && groups && groups != lastGroups)
                 ++pace->starSteps;
             lastGroups = groups;
-            pace->colours.insert(picture.pixel(program.onSurface(kDateLabel)));
+            pace->seeColour(picture.pixel(program.onSurface(kDateLabel)));
         }
         QTest::qWait(10);
     }
@@ -86,9 +98,10 @@ void SoakInRealWindow::aDayWithAnAlarm() {
           qint64(reminders.size()));
     qInfo("resident memory: %lld kB after the first hour, %lld kB at the end (%+lld kB)",
           firstHourRss, lastHourRss, lastHourRss - firstHourRss);
-    qInfo("pace over %.1f s: star steps %d then %d; background colours %lld then %lld",
-          paceMs / 1000.0, first.starSteps, last.starSteps, qint64(first.colours.size()),
-          qint64(last.colours.size()));
+    qInfo("pace over %.1f s: star steps %d then %d; background changed in %d of %d pictures, then "
+          "in %d of %d",
+          paceMs / 1000.0, first.starSteps, last.starSteps, first.colourChanges, first.pictures - 1,
+          last.colourChanges, last.pictures - 1);
 
     QCOMPARE(reminders.size(), 1);
     QVERIFY(firstHourRss > 0);
@@ -104,8 +117,11 @@ void SoakInRealWindow::aDayWithAnAlarm() {
     QVERIFY2(steady(first.starSteps), qPrintable(QString::number(first.starSteps)));
     QVERIFY2(steady(last.starSteps), qPrintable(QString::number(last.starSteps)));
     QVERIFY(last.starSteps * 2 >= first.starSteps);
-    QVERIFY(first.colours.size() >= 5);
-    QVERIFY(last.colours.size() * 2 >= first.colours.size());
+    // The background steps every frame, more often than pictures can be grabbed: most pictures
+    // show a new colour, however few a busy machine allows.
+    QVERIFY(first.pictures >= 3);
+    QVERIFY(first.changingShare() >= 0.5);
+    QVERIFY(last.changingShare() * 2 >= first.changingShare());
 
     pressKey(window, "alt+F4");
     QVERIFY(program.endedCleanly());
