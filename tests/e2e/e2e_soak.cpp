@@ -52,12 +52,13 @@ void SoakInRealWindow::aDayWithAnAlarm() {
     program.enlarge();
     const int surfaceTop = program.onSurface({0, 0}).y();
 
-    // Arm the alarm half an hour ahead.
-    const qint64 armed = simulatedMinutes() + 30;
+    // Arm the alarm for the middle of the run, between the two stretches whose pace is measured:
+    // there the test only grabs pictures, as often as it can.
+    const qint64 armed = simulatedMinutes() + hours * 60 / 2;
     program.replaceText(kHourBox, QString::number(armed / 60 % 24));
     program.replaceText(kMinuteBox, QString::number(armed % 60));
     clickAt(window, program.onSurface(kSetButton));
-    QVERIFY2(simulatedMinutes() < armed, "setting the alarm took longer than half an hour");
+    QVERIFY2(simulatedMinutes() < armed, "setting the alarm took longer than half the run");
 
     const qint64 start = real.elapsed();
     const qint64 hourMs = 3600 * 1000 / kSpeed;
@@ -70,18 +71,7 @@ void SoakInRealWindow::aDayWithAnAlarm() {
     while (real.elapsed() < end) {
         const qint64 now = real.elapsed();
         QVERIFY2(program.process().state() == QProcess::Running, "the program ended");
-        const QList<WId> open = visibleWindows(kReminderTitle);
-        QVERIFY2(open.size() <= 1, "two reminder boxes at once");
-        if (!open.isEmpty()) {
-            reminders.insert(open.first());
-            pressKey(open.first(), "Return");
-            continue;
-        }
-        if (firstHourRss < 0 && now >= start + hourMs)
-            firstHourRss = residentKilobytes(program.process().processId());
         Pace *pace = now < start + paceMs ? &first : now >= end - paceMs ? &last : nullptr;
-        if (!pace)
-            lastGroups = 0;
         if (pace) {
             const QImage picture = grab(window);
             const int groups = litStarGroups(picture, surfaceTop);
@@ -89,6 +79,17 @@ void SoakInRealWindow::aDayWithAnAlarm() {
                 ++pace->starSteps;
             lastGroups = groups;
             pace->seeColour(picture.pixel(program.onSurface(kDateLabel)));
+        } else {
+            lastGroups = 0;
+            const QList<WId> open = visibleWindows(kReminderTitle);
+            QVERIFY2(open.size() <= 1, "two reminder boxes at once");
+            if (!open.isEmpty()) {
+                reminders.insert(open.first());
+                pressKey(open.first(), "Return");
+                continue;
+            }
+            if (firstHourRss < 0 && now >= start + hourMs)
+                firstHourRss = residentKilobytes(program.process().processId());
         }
         QTest::qWait(10);
     }
