@@ -15,15 +15,21 @@ constexpr int kSpeed = 1440;
 // What the animations did in one stretch of real time, as seen in pictures grabbed as often as
 // the machine allows.
 struct Pace {
-    int starSteps = 0;
     int pictures = 0;
-    // Pictures whose background colour differs from the picture before.
+    // Pictures whose lit star groups differ from those of the picture before; a picture with no
+    // group lit (caught between two) neither counts nor is counted against.
+    int starSteps = 0;
+    // Pictures whose background colour differs from that of the picture before.
     int colourChanges = 0;
+    int lastGroups = 0;
     QRgb lastColour = 0;
 
-    void seeColour(QRgb colour) {
+    void see(int groups, QRgb colour) {
+        if (lastGroups && groups && groups != lastGroups)
+            ++starSteps;
         if (pictures++ && colour != lastColour)
             ++colourChanges;
+        lastGroups = groups;
         lastColour = colour;
     }
     // The share of pictures that caught the background at a new colour.
@@ -67,20 +73,15 @@ void SoakInRealWindow::aDayWithAnAlarm() {
     Pace first, last;
     qint64 firstHourRss = -1;
     QSet<WId> reminders;
-    int lastGroups = 0;
     while (real.elapsed() < end) {
         const qint64 now = real.elapsed();
         QVERIFY2(program.process().state() == QProcess::Running, "the program ended");
         Pace *pace = now < start + paceMs ? &first : now >= end - paceMs ? &last : nullptr;
         if (pace) {
             const QImage picture = grab(window);
-            const int groups = litStarGroups(picture, surfaceTop);
-            if (lastGroups && groups && groups != lastGroups)
-                ++pace->starSteps;
-            lastGroups = groups;
-            pace->seeColour(picture.pixel(program.onSurface(kDateLabel)));
+            pace->see(litStarGroups(picture, surfaceTop),
+                      picture.pixel(program.onSurface(kDateLabel)));
         } else {
-            lastGroups = 0;
             const QList<WId> open = visibleWindows(kReminderTitle);
             QVERIFY2(open.size() <= 1, "two reminder boxes at once");
             if (!open.isEmpty()) {
