@@ -48,6 +48,7 @@ template <typename Shaded> QColor background(const Shaded *control) {
 //   "zone Europe/Berlin"        the wall clock is this zone's from now on, at the same instant;
 //                               reminders then read "02:30:00 +2", with the offset from UTC
 //   "run 3600"                  time passes, a second at a time, with a tick each second
+//   "sleep 3660"                time passes with no tick (the machine asleep), then one tick
 struct AlarmScript : Window {
     QDate firstDay = runtime.now.date();
     QStringList opened;
@@ -74,8 +75,10 @@ struct AlarmScript : Window {
         QString time = when.time().toString("HH:mm:ss");
         if (days)
             time += u'+' + QString::number(days);
-        if (zoned)
-            time += QStringLiteral(" +%1").arg(when.offsetFromUtc() / 3600);
+        if (zoned) {
+            const int hours = when.offsetFromUtc() / 3600;
+            time += (hours < 0 ? QStringLiteral(" %1") : QStringLiteral(" +%1")).arg(hours);
+        }
         return time;
     }
     void run(const QString &event) {
@@ -110,6 +113,9 @@ struct AlarmScript : Window {
         } else if (verb == "zone") {
             runtime.inZone(words[1].toLatin1());
             zoned = true;
+        } else if (verb == "sleep") {
+            runtime.advanceSeconds(words[1].toInt());
+            clockTick();
         } else if (verb == "run") {
             for (int second = words[1].toInt(); second > 0; --second) {
                 runtime.advanceSeconds(1);
@@ -211,28 +217,37 @@ void ClockTest::colourCycle() {
 
 void ClockTest::dateAndWeekday_data() {
     QTest::addColumn<QDate>("today");
+    QTest::addColumn<QLocale>("earlier");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("weekday");
     const QLocale zh(QLocale::Chinese, QLocale::China);
     const QLocale en(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("Thursday, zh_CN") << QDate(2004, 12, 16) << zh << "2004年12月16日"
+    QTest::newRow("Thursday, zh_CN") << QDate(2004, 12, 16) << zh << zh << "2004年12月16日"
                                      << "星期：星期四";
-    QTest::newRow("Thursday, en_US") << QDate(2004, 12, 16) << en << "2004年12月16日"
+    QTest::newRow("Thursday, en_US") << QDate(2004, 12, 16) << en << en << "2004年12月16日"
                                      << "星期：Thursday";
-    QTest::newRow("new year, zh_CN") << QDate(2027, 1, 1) << zh << "2027年01月01日"
+    QTest::newRow("new year, zh_CN") << QDate(2027, 1, 1) << zh << zh << "2027年01月01日"
                                      << "星期：星期五";
-    QTest::newRow("leap day, en_US") << QDate(2028, 2, 29) << en << "2028年02月29日"
+    QTest::newRow("leap day, en_US") << QDate(2028, 2, 29) << en << en << "2028年02月29日"
                                      << "星期：Tuesday";
+    QTest::newRow("the user's language changed the same day")
+        << QDate(2004, 12, 16) << zh << en << "2004年12月16日"
+        << "星期：Thursday";
 }
 
+// What the labels show at a date tick, the user's language having been `earlier` at the tick
+// before, the same day.
 void ClockTest::dateAndWeekday() {
     QFETCH(QDate, today);
+    QFETCH(QLocale, earlier);
     QFETCH(QLocale, locale);
     QFETCH(QString, date);
     QFETCH(QString, weekday);
     Window w;
     w.runtime.now.setDate(today);
+    w.runtime.userLocale = earlier;
+    w.dateTick();
     w.runtime.userLocale = locale;
     w.dateTick();
     QCOMPARE(w.date()->text(), date);
@@ -662,6 +677,9 @@ void ClockTest::clockEvents_data() {
         << L{"arm 7 30", "tick 07:29:55", "tick 08:30:00", "tick 09:00:00"} << L{};
     QTest::newRow("woken a day later: yesterday's alarm does not ring, today's does")
         << L{"arm 7 30", "tick 07:29:55", "tick 07:29:00+1", "tick 07:30:00+1"} << L{"07:30:00+1"};
+    QTest::newRow("woken late, then set back before the minute: it comes again")
+        << L{"arm 7 30", "tick 07:29:55", "tick 07:31:05", "tick 07:29:00", "tick 07:30:00"}
+        << L{"07:31:05", "07:30:00"};
     QTest::newRow("woken late, OK: no nagging for a minute gone")
         << L{"arm 7 30",      "tick 07:29:55", "answer ok",
              "tick 07:31:05", "tick 07:31:05", "tick 07:31:30"}
@@ -681,6 +699,10 @@ void ClockTest::clockEvents_data() {
         << L{"07:30:10", "07:30:00"};
     QTest::newRow("stepped back within a cancelled minute: still quiet")
         << L{"arm 7 30", "answer cancel", "tick 07:30:40", "tick 07:30:10"} << L{"07:30:40"};
+    QTest::newRow("cancelled, then stepped back a second into the minute: still quiet")
+        << L{"zone Asia/Shanghai", "clock 07:58:00", "arm 7 59",      "answer cancel",
+             "tick 07:59:00",      "tick 08:00:00",  "tick 07:59:59", "tick 08:00:01"}
+        << L{"07:59:00 +8"};
     QTest::newRow("stepped forward after the minute rang: nothing more")
         << L{"arm 7 30", "tick 07:30:10", "tick 07:30:20", "tick 07:32:00", "tick 07:33:00"}
         << L{"07:30:10", "07:30:20"};
@@ -740,7 +762,29 @@ void ClockTest::clockEvents_data() {
     QTest::newRow("asleep two hours over the leap: older than an hour stays silent")
         << L{"day 2025-03-30", "zone Europe/Berlin", "arm 2 30", "tick 01:10:00", "tick 04:10:00"}
         << L{};
+    QTest::newRow("asleep over the leap, woken 60 real minutes after it: silent")
+        << L{"day 2025-03-30", "zone Europe/Berlin", "arm 2 29", "tick 01:29:00", "tick 04:00:00"}
+        << L{};
+    QTest::newRow("asleep over the leap, woken a second before the hour after it is out")
+        << L{"day 2025-03-30", "zone Europe/Berlin", "arm 2 29", "tick 01:29:00", "tick 03:59:59"}
+        << L{"03:59:59 +2"};
+    QTest::newRow("asleep an hour over the leap: the leapt minute came at the leap")
+        << L{"day 2025-03-30", "zone Europe/Berlin", "arm 2 29", "tick 01:29:00", "tick 03:29:00"}
+        << L{"03:29:00 +2"};
+    QTest::newRow("asleep 61 minutes over the leap: a minute before it rings")
+        << L{"day 2025-03-30", "zone Europe/Berlin", "arm 1 45", "tick 01:40:00", "sleep 3660"}
+        << L{"03:41:00 +2"};
+    QTest::newRow("asleep 61 minutes over the leap: a minute in it rings")
+        << L{"day 2025-03-30", "zone Europe/Berlin", "arm 2 15", "tick 01:40:00", "sleep 3660"}
+        << L{"03:41:00 +2"};
     const L autumnNight{"day 2025-10-26", "zone Europe/Berlin", "tick 01:59:59"};
+    QTest::newRow("summer time ends, asleep 85 minutes: 80 real minutes late stays silent")
+        << L{"day 2025-10-26", "zone Europe/Berlin", "arm 1 45", "tick 01:40:00", "sleep 5100"}
+        << L{};
+    QTest::newRow("summer time ends: arming anew forgets the first 02:30")
+        << autumnNight +
+               L{"arm 2 30", "answer cancel", "run 2700", "arm 2 30", "answer cancel", "run 3600"}
+        << L{"02:30:00 +2", "02:30:00 +1"};
     QTest::newRow("summer time ends: the repeated 02:30 does not ring again")
         << autumnNight + L{"arm 2 30", "answer cancel", "run 5500"} << L{"02:30:00 +2"};
     L everySecondOfTheFirst;
@@ -758,10 +802,33 @@ void ClockTest::clockEvents_data() {
         << L{"day 2025-06-01", "zone Europe/Berlin",   "arm 14 30",
              "tick 14:10:00",  "zone Europe/Helsinki", "run 2"}
         << L{"15:10:01 +3"};
+    QTest::newRow("zone changed while asleep: the old zone's clock ran until the waking")
+        << L{"day 2025-06-01", "zone Europe/Berlin",   "arm 15 0",
+             "tick 14:10:00",  "zone Europe/Helsinki", "sleep 4200"}
+        << L{"16:20:00 +3"};
     QTest::newRow("zone changed back after the minute rang: not again")
         << L{"day 2025-06-01", "zone Europe/Helsinki", "arm 14 30",          "answer cancel",
              "tick 14:30:10",  "tick 14:40:00",        "zone Europe/Berlin", "run 3060"}
         << L{"14:30:10 +3"};
+    QTest::newRow("a traveller flying west: the morning lived again rings")
+        << L{"zone Asia/Tokyo",       "clock 07:29:00", "arm 7 30",
+             "answer cancel",         "tick 07:30:00",  "tick 09:00:00",
+             "zone Pacific/Honolulu", "run 2",          "tick 07:29:00",
+             "tick 07:30:00"}
+        << L{"07:30:00 +9", "07:30:00 -10"};
+    // Samoa moved across the date line: 29 December 2011 was followed by the 31st; Kiribati's
+    // Line Islands did the same with the last day of 1994.
+    const L samoa{"day 2011-12-29", "zone Pacific/Apia", "clock 23:59:00"};
+    QTest::newRow("a day skipped whole: its morning does not ring at midnight")
+        << samoa + L{"arm 7 30", "tick 23:59:59", "run 1", "tick 07:29:59+2", "tick 07:30:00+2"}
+        << L{"07:30:00+2 +14"};
+    QTest::newRow("a day skipped whole: its last hour rings at the leap")
+        << samoa + L{"arm 23 30", "tick 23:59:59", "run 2"} << L{"00:00:00+2 +14"};
+    QTest::newRow("a day skipped whole, Kiritimati")
+        << L{"day 1994-12-30",  "zone Pacific/Kiritimati", "clock 23:59:00",
+             "arm 7 30",        "tick 23:59:59",           "run 1",
+             "tick 07:29:59+2", "tick 07:30:00+2"}
+        << L{"07:30:00+2 +14"};
 }
 
 // What rings as the clock runs, jumps or stands still: each reminder opens where the user can

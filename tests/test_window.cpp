@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
@@ -62,8 +63,8 @@ private slots:
     void shadedControlsPaintWithoutAPaletteChangePerFrame();
     void keysOnAFocusedButton_data();
     void keysOnAFocusedButton();
-    void aHeldKeyClicksAFocusedButtonOnce_data();
-    void aHeldKeyClicksAFocusedButtonOnce();
+    void aHeldKeyActsOnceOnAFocusedButton_data();
+    void aHeldKeyActsOnceOnAFocusedButton();
     void keysWithoutATimeEachClick();
     void returnInABoxClicksNothing();
 };
@@ -584,12 +585,13 @@ void WindowTest::keysOnAFocusedButton() {
     QCOMPARE(clicked.count(), clicks ? 1 : 0);
 }
 
-void WindowTest::aHeldKeyClicksAFocusedButtonOnce_data() {
+void WindowTest::aHeldKeyActsOnceOnAFocusedButton_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("repeats");
     for (const char *repeats : testing::kRepeatKinds) {
         QTest::addRow("Return, %s", repeats) << int(Qt::Key_Return) << repeats;
         QTest::addRow("Space, %s", repeats) << int(Qt::Key_Space) << repeats;
+        QTest::addRow("F10, %s", repeats) << int(Qt::Key_F10) << repeats;
     }
 }
 
@@ -607,17 +609,22 @@ struct FocusedButton : testing::StartedWindow {
 };
 } // namespace
 
-// Held down on a focused button, a key is one press and clicks once.
-void WindowTest::aHeldKeyClicksAFocusedButtonOnce() {
+// Held down on a focused button, a key is one press: it clicks once, or opens the menu once.
+void WindowTest::aHeldKeyActsOnceOnAFocusedButton() {
     QFETCH(int, key);
     QFETCH(QString, repeats);
     FocusedButton w;
     QVERIFY(w.ready());
     QSignalSpy clicked(w.button, &QPushButton::clicked);
+    auto *openMenu = w.form.findChild<QShortcut *>();
+    QVERIFY(openMenu);
+    QSignalSpy menuOpened(openMenu, &QShortcut::activated);
     testing::sendKey(w.button, QEvent::KeyPress, key, false, 1000);
     testing::sendRepeats(w.button, key, repeats, 1500, 2000);
     testing::sendKey(w.button, QEvent::KeyRelease, key, false, 2010);
-    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.count() + menuOpened.count(), 1);
+    if (QWidget *menu = QApplication::activePopupWidget())
+        menu->close();
 }
 
 // A virtual keyboard may send its keys with no time (0): each press is a press all the same.

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <cstdlib>
 
 namespace morvanta {
 
@@ -15,25 +16,28 @@ constexpr qint64 kMinutesPerDay = 24 * 60;
 
 // HH:MM, the first five characters of the time text, of a minute on the wall clock.
 QString clockText(qint64 minute) {
-    const int ofDay = int(minute % kMinutesPerDay);
+    const int ofDay = int((minute % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay);
     return charactersFrom(timeText(QTime(ofDay / 60, ofDay % 60)), 1, 5);
 }
 
 } // namespace
 
 Alarm::Minute Alarm::minuteOf(const ClockReading &reading) {
-    // Minutes on the wall clock, counted from a fixed day: one more for each minute the clock
-    // shows, whatever the clock did in between.
-    const qint64 wall = reading.date.toJulianDay() * kMinutesPerDay + reading.time.hour() * 60 +
-                        reading.time.minute();
+    static const qint64 kEpochDay = QDate(1970, 1, 1).toJulianDay();
+    const qint64 wall = (reading.date.toJulianDay() - kEpochDay) * kMinutesPerDay +
+                        reading.time.hour() * 60 + reading.time.minute();
     return {wall, wall - reading.utcOffsetSecs / 60};
+}
+
+bool Alarm::isArmed(qint64 wallMinute) const {
+    return clockText(wallMinute) == alarmh_ + u':' + alarmm_;
 }
 
 void Alarm::set() {
     alarmh_ = formatNumber(hourBox_->text(), QStringLiteral("00"));
     alarmm_ = formatNumber(minuteBox_->text(), QStringLiteral("00"));
-    // Armed anew, it may ring this very minute.
-    quietMinute_.reset();
+    // Armed anew, it may ring this very minute, whatever the last arming rang or was told.
+    quiet_.reset();
     rang_.reset();
     checked_ = minuteOf(runtime_.readClock());
 }
@@ -46,50 +50,78 @@ bool Alarm::check() {
     if (reminderOpen_)
         return false;
     // Everything below is decided on this one reading.
-    const Minute minute = minuteOf(runtime_.readClock());
-    const Minute previous = checked_.value_or(minute);
-    checked_ = minute;
-    if (quietMinute_ != minute.wall)
-        quietMinute_.reset();
-    const std::optional<qint64> due = dueMinute(minute, previous);
-    if (!due)
+    const Minute now = minuteOf(runtime_.readClock());
+    const Minute previous = checked_.value_or(now);
+    checked_ = now;
+    // A clock set back to before the cancelled minute lets that minute come again.
+    if (quiet_ && now.instant < *quiet_)
+        quiet_.reset();
+    const std::optional<qint64> due =
+        isArmed(now.wall) ? std::optional<qint64>(now.instant) : cameSince(previous, now);
+    if (!due || silenced(*due))
         return false;
-    rang_ = Minute{*due, *due - minute.offset()};
+    rang_ = due;
     remind(*due);
     return true;
 }
 
-std::optional<qint64> Alarm::dueMinute(const Minute &minute, const Minute &previous) const {
-    const QString armed = alarmh_ + u':' + alarmm_;
-    if (clockText(minute.wall) == armed) {
-        if (quietMinute_ == minute.wall || rangInAnotherOffset(minute.wall, minute))
-            return std::nullopt;
-        return minute.wall;
-    }
-    // The minutes the wall clock passed since the last check with no check in them, latest first
-    // (none when it went back). Each is as late as the wall clock says, but never later than the
-    // time that really passed since that check: on the night summer time starts, the hour the
-    // clock leaps over passed a moment ago.
-    const qint64 passedSinceCheck = minute.utc - previous.utc;
-    const qint64 lateAtMost =
-        passedSinceCheck < kLateRingMinutes ? kMinutesPerDay : kLateRingMinutes;
-    const qint64 earliest = std::max(previous.wall + 1, minute.wall - (lateAtMost - 1));
-    for (qint64 passed = minute.wall - 1; passed >= earliest; --passed) {
-        if (clockText(passed) == armed)
-            return rangInAnotherOffset(passed, minute) ? std::nullopt
-                                                       : std::optional<qint64>(passed);
+std::optional<qint64> Alarm::cameSince(const Minute &previous, const Minute &now) const {
+    if (now.instant < previous.instant)
+        return std::nullopt; // the clock was set back: nothing came
+    if (now.instant == previous.instant && now.wall == previous.wall)
+        return std::nullopt; // the same minute: most checks
+    // What the wall clock showed in each minute between the two checks: by the rules of the
+    // zone in force, unless the zone itself was changed in between (its rules then disagree
+    // with the previous reading); the old zone's clock then ran until now.
+    std::optional<bool> sameZone;
+    const auto wallAt = [&](qint64 instant) {
+        if (!sameZone) {
+            const int offsetSecs = runtime_.utcOffsetSecsAt(previous.instant * 60'000);
+            sameZone = offsetSecs / 60 == previous.offset();
+        }
+        const qint64 offset =
+            *sameZone ? runtime_.utcOffsetSecsAt(instant * 60'000) / 60 : previous.offset();
+        return instant + offset;
+    };
+    // The minute shown at an instant came then, and so did every minute the clock leapt over
+    // to show it, if they lie within the hour before it. (The present minute is not late: an
+    // armed one was decided on before.)
+    const auto came = [&](qint64 before, qint64 shown) {
+        if (isArmed(shown))
+            return true;
+        for (qint64 leapt = std::max(before + 1, shown - kLateRingMinutes); leapt < shown;
+             ++leapt) {
+            if (isArmed(leapt))
+                return true;
+        }
+        return false;
+    };
+    if (now.instant == previous.instant) // the offset changed within the minute
+        return came(previous.wall, now.wall) ? std::optional<qint64>(now.instant) : std::nullopt;
+    // Latest first, back to the previous check or an hour before now.
+    const qint64 earliest = std::max(previous.instant, now.instant - kLateRingMinutes);
+    qint64 shown = now.wall;
+    for (qint64 instant = now.instant; instant > earliest; --instant) {
+        const qint64 before = instant - 1 == previous.instant ? previous.wall : wallAt(instant - 1);
+        if (came(before, shown))
+            return instant;
+        shown = before;
     }
     return std::nullopt;
 }
 
-bool Alarm::rangInAnotherOffset(qint64 wallMinute, const Minute &now) const {
-    // The hour the clock repeats when summer time ends (or a zone change sets it back) shows the
-    // same minutes again, at other instants: the day's alarm has rung already. A clock set back
-    // by hand shows them at the same instants again, and they ring again.
-    return rang_ && rang_->wall == wallMinute && rang_->utc != wallMinute - now.offset();
+bool Alarm::silenced(qint64 instant) const {
+    // Cancelled: that minute stays quiet through any step of the clock inside it or after it.
+    if (quiet_ == instant)
+        return true;
+    // The same minute shown again at another instant within the hour of the one it rang for: the
+    // hour repeated when summer time ends, a zone set back by an hour. Later it is a morning
+    // lived again (a traveller flying west) and rings. At the same instant it is the clock set
+    // back by hand, and that minute comes again.
+    return rang_ && *rang_ != instant && std::abs(instant - *rang_) <= kLateRingMinutes;
 }
 
-void Alarm::remind(qint64 minute) {
+void Alarm::remind(qint64 instant) {
     reminderOpen_ = true;
     const BoxAnswer answer =
         runtime_.messageBox(QStringLiteral("您预订的时间到拉！"),
@@ -100,7 +132,7 @@ void Alarm::remind(qint64 minute) {
     // minute. OK keeps nagging. Either way the minute is the one the box was opened for, not the
     // one the clock shows when it closes.
     if (answer == BoxAnswer::Cancel)
-        quietMinute_ = minute;
+        quiet_ = instant;
     runtime_.beep();
 }
 

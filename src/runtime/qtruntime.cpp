@@ -93,6 +93,10 @@ ClockReading QtRuntime::readClock() {
             secondStart_.utcOffsetSecs};
 }
 
+int QtRuntime::utcOffsetSecsAt(qint64 msecsSinceEpoch) {
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).offsetFromUtc();
+}
+
 qint64 QtRuntime::steadyMsecs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())

@@ -29,6 +29,7 @@ public:
 
     BoxAnswer messageBox(const QString &prompt, BoxStyles style, const QString &title) override;
     ClockReading readClock() override;
+    int utcOffsetSecsAt(qint64 msecsSinceEpoch) override;
     qint64 steadyMsecs() override;
     QLocale locale() const override;
     void beep() override;

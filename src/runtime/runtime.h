@@ -44,6 +44,10 @@ public:
     virtual BoxAnswer messageBox(const QString &prompt, BoxStyles style, const QString &title) = 0;
     // The local wall clock, which the user, the network or a sleep can move either way.
     virtual ClockReading readClock() = 0;
+    // How far the local wall clock stands, or stood, ahead of UTC at an instant (milliseconds
+    // since the epoch), by the rules of the time zone in force now: when summer time started or
+    // ended between two readings.
+    virtual int utcOffsetSecsAt(qint64 msecsSinceEpoch) = 0;
     // Milliseconds on a clock that only runs forward and that nobody sets: for how long
     // something lasted.
     virtual qint64 steadyMsecs() = 0;

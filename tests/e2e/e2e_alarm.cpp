@@ -4,6 +4,7 @@
 #include "xdriver.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
 #include <QTimeZone>
@@ -75,14 +76,33 @@ struct ArmedProgram {
         }
         return true;
     }
-    // Moves the clock to `time` and waits until the time box shows it has moved.
+    // Moves the clock to `time` today (or to an instant) and waits until the time box shows it
+    // has moved.
     bool moveClockAndWatch(QTime time) {
+        return moveClockAndWatch(QDateTime(QDate::currentDate(), time));
+    }
+    bool moveClockAndWatch(const QDateTime &instant) {
         const QImage before = timeShown();
-        clock.shiftTo(time);
+        clock.shiftToInstant(instant);
         QDeadlineTimer shown(kDeadlineMs);
         while (differingPixels(timeShown(), before) <= 40 && !shown.hasExpired())
             QTest::qWait(20);
         return !shown.hasExpired();
+    }
+    // Stops the program as a laptop's sleep does (SIGSTOP), moves the clock to `wakeAt`, lets the
+    // program continue and waits for a reminder: the reminder, or 0; `delay`, how long it took.
+    WId sleepAndWake(const QDateTime &wakeAt, qint64 &delay) {
+        const auto pid = pid_t(program.process().processId());
+        if (kill(pid, SIGSTOP) != 0)
+            return 0;
+        clock.shiftToInstant(wakeAt);
+        QElapsedTimer sinceContinued;
+        if (kill(pid, SIGCONT) != 0)
+            return 0;
+        sinceContinued.start();
+        const WId reminder = waitForWindow(kReminderTitle, 15000);
+        delay = sinceContinued.elapsed();
+        return reminder;
     }
     // The text the time box shows, whatever its colour.
     QImage timeShown() const { return textMask(grab(window), timeBox); }
@@ -104,6 +124,8 @@ private slots:
     void minimisedTheAlarmStillRings();
     void reminderStaysInSightWhenTheWindowIsMinimised();
     void programStoppedOverTheMinuteRingsWhenItContinues();
+    void asleepOverTheNightSummerTimeStarts_data();
+    void asleepOverTheNightSummerTimeStarts();
     void clockSetForwardOverTheMinuteRings();
     void aHeldKeyClosesOneReminder();
     void summerTimeRingsTheMinuteTheClockLeapsOver();
@@ -219,20 +241,44 @@ void AlarmInRealWindow::programStoppedOverTheMinuteRingsWhenItContinues() {
     ArmedProgram armed;
     QVERIFY(armed.start());
     QVERIFY(armed.moveClockAndWatch(QTime(7, 29, 55)));
-    const qint64 pid = armed.program.process().processId();
-    QCOMPARE(kill(pid_t(pid), SIGSTOP), 0);
-    armed.clock.shiftTo(QTime(7, 31, 5));
-    QElapsedTimer sinceContinued;
-    QCOMPARE(kill(pid_t(pid), SIGCONT), 0);
-    sinceContinued.start();
-    const WId reminder = waitForWindow(kReminderTitle, 15000);
-    const qint64 delay = sinceContinued.elapsed();
+    qint64 delay = 0;
+    const WId reminder =
+        armed.sleepAndWake(QDateTime(QDate::currentDate(), QTime(7, 31, 5)), delay);
     QVERIFY2(reminder, "no reminder after the program continued");
     qInfo("reminder %lld ms after the program continued", delay);
     QVERIFY2(delay < 3000, qPrintable(QString::number(delay)));
     // OK: the minute is gone, so no more reminders come for it.
     const QString failed = armed.closeAndWatch(reminder, "Return");
     QVERIFY2(failed.isEmpty(), qPrintable(failed + ": reminders went on for a minute gone"));
+    QVERIFY(armed.closeWindow());
+}
+
+void AlarmInRealWindow::asleepOverTheNightSummerTimeStarts_data() {
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::newRow("01:45, 56 real minutes before waking") << "1"
+                                                          << "45";
+    QTest::newRow("02:15, leapt over 41 real minutes before waking") << "2"
+                                                                     << "15";
+}
+
+// Asleep in Berlin from 01:40 to 03:41 on the night summer time starts, 61 minutes of real time:
+// the armed minute came less than an hour before the program continues, and rings at once.
+void AlarmInRealWindow::asleepOverTheNightSummerTimeStarts() {
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+    const QTimeZone berlin("Europe/Berlin");
+    const QDate night(2025, 3, 30);
+    ArmedProgram armed(QDateTime(night, QTime(1, 39, 30), berlin), "Europe/Berlin", hour, minute);
+    QVERIFY(armed.start());
+    QVERIFY(armed.moveClockAndWatch(QDateTime(night, QTime(1, 40, 0), berlin)));
+    qint64 delay = 0;
+    const WId reminder = armed.sleepAndWake(QDateTime(night, QTime(3, 41, 0), berlin), delay);
+    QVERIFY2(reminder, "no reminder after the night's sleep");
+    qInfo("reminder %lld ms after the program continued", delay);
+    QVERIFY2(delay < 3000, qPrintable(QString::number(delay)));
+    const QString failed = armed.closeAndWatch(reminder, "Return");
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QVERIFY(armed.closeWindow());
 }
 

@@ -63,6 +63,9 @@ public:
         const QDateTime reading = upcomingReadings.isEmpty() ? now : upcomingReadings.takeFirst();
         return {reading.date(), reading.time(), reading.offsetFromUtc()};
     }
+    int utcOffsetSecsAt(qint64 msecsSinceEpoch) override {
+        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, now.timeZone()).offsetFromUtc();
+    }
     qint64 steadyMsecs() override { return steady; }
     QLocale locale() const override { return userLocale; }
     void beep() override {

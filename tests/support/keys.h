@@ -24,7 +24,7 @@ inline void sendRepeats(QWidget *to, int key, const QString &kind, quint64 from,
     for (quint64 at = from; at < until; at += 40) {
         if (kind != "presses")
             sendKey(to, QEvent::KeyRelease, key, kind == "pairs", at);
-        sendKey(to, QEvent::KeyPress, key, true, kind == "presses" ? at + 7 : at);
+        sendKey(to, QEvent::KeyPress, key, kind != "unmarked", kind == "presses" ? at + 7 : at);
     }
 }
 
