@@ -7,8 +7,8 @@
 #include "support/fakeruntime.h"
 #include "support/wholefield.h"
 #include "timing.h"
-#include "window/form1.h"
 #include "window/layout.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -169,7 +169,7 @@ int main(int argc, char *argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.load();
     form.show();
     testing::enlargeToWholeField(form);
@@ -195,7 +195,7 @@ int main(int argc, char *argv[]) {
                     dot / fullRepaint);
     }
 
-    form.controls().text1->setText(QStringLiteral("10"));
+    form.controls().penWidthBox->setText(QStringLiteral("10"));
     const double stroke = nsPerOperation(20, [&](int) {
         sendMouse(canvas, QEvent::MouseButtonPress, {150, 150}, Qt::LeftButton);
         for (int i = 0; i < 1000; ++i) {

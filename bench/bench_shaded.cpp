@@ -59,10 +59,11 @@ int main(int argc, char **argv) {
         std::function<void(const QColor &)> shade;
     };
     const Control controls[] = {
-        {"shaded label", shadedLabel, [&](const QColor &c) { shadedLabel->setShade(c); }},
+        {"shaded label", shadedLabel,
+         [&](const QColor &c) { shadedLabel->setBackgroundColour(c); }},
         {"plain label", plainLabel,
          [&](const QColor &c) { recolour(plainLabel, QPalette::Window, c); }},
-        {"shaded time box", shadedBox, [&](const QColor &c) { shadedBox->setShade(c); }},
+        {"shaded time box", shadedBox, [&](const QColor &c) { shadedBox->setBackgroundColour(c); }},
         {"plain time box", plainBox,
          [&](const QColor &c) { recolour(plainBox, QPalette::Base, c); }},
     };

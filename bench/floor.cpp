@@ -8,9 +8,9 @@
 //                    only when the second changes
 #include "app/application.h"
 #include "runtime/text.h"
-#include "runtime/timer.h"
 #include "runtime/twips.h"
 #include "window/layout.h"
+#include "window/timer.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -36,7 +36,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         timer_.setInterval(kTimerGranularityMs);
         connect(&timer_, &QTimer::timeout, this, [this] {
-            y_ = (y_ + 10) % 255;
+            sharedRed_ = (sharedRed_ + 10) % 255;
             if (!lean_) {
                 time_ = timeNow();
             } else if (const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
@@ -55,10 +55,10 @@ protected:
     void paintEvent(QPaintEvent *event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white); // clipped to what needs painting
-        painter.fillRect(areas_[0], QColor(y_, 255, 255));
-        painter.fillRect(areas_[1], QColor(y_, 255, 100));
+        painter.fillRect(areas_[0], QColor(sharedRed_, 255, 255));
+        painter.fillRect(areas_[1], QColor(sharedRed_, 255, 100));
         const QRect &box = areas_[2];
-        painter.fillRect(box, QColor(y_, 155, 50));
+        painter.fillRect(box, QColor(sharedRed_, 155, 50));
         if (lean_) {
             painter.drawStaticText(
                 box.x() + 4, box.y() + (box.height() - laidOut_.size().height()) / 2, laidOut_);
@@ -69,11 +69,11 @@ protected:
 
 private:
     const bool lean_;
-    const QRect areas_[3] = {toPixels(layout::row(&Form1Controls::label7).rect),
-                             toPixels(layout::row(&Form1Controls::label8).rect),
-                             toPixels(layout::row(&Form1Controls::text5).rect)};
+    const QRect areas_[3] = {toPixels(layout::row(&WindowControls::dateLabel).rect),
+                             toPixels(layout::row(&WindowControls::weekdayLabel).rect),
+                             toPixels(layout::row(&WindowControls::timeBox).rect)};
     QTimer timer_;
-    int y_ = 0;
+    int sharedRed_ = 0;
     QString time_;
     qint64 shownSecond_ = -1;
     QStaticText laidOut_;

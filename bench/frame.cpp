@@ -13,7 +13,7 @@
 #include "window/application.h"
 #endif
 #include "support/fakeruntime.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -40,7 +40,7 @@ int compare(const QString &a, const QString &b) {
 }
 
 // A stroke from outside the time box's top-left corner to inside it, pressed on the surface.
-void strokeAcrossTheTimeBox(morvanta::Form1 &form) {
+void strokeAcrossTheTimeBox(morvanta::MainWindow &form) {
     auto *box = form.findChild<QWidget *>(QStringLiteral("Text5"));
     QWidget *surface = form.centralWidget();
     const QPoint corner = box->geometry().topLeft();
@@ -51,7 +51,7 @@ void strokeAcrossTheTimeBox(morvanta::Form1 &form) {
 }
 
 // Each tick painted, as the running window paints each frame.
-void tick(morvanta::Form1 &form, const char *timer, int times) {
+void tick(morvanta::MainWindow &form, const char *timer, int times) {
     QObject *source = form.findChild<QObject *>(QLatin1String(timer));
     for (int i = 0; i < times; ++i) {
         QMetaObject::invokeMethod(source, "ticked");
@@ -74,7 +74,7 @@ int main(int argc, char *argv[]) {
     morvanta::prepareApplication(app);
     morvanta::testing::FakeRuntime runtime;
     runtime.now = QDateTime(QDate(2004, 12, 16), QTime(9, 30, 15));
-    morvanta::Form1 form(runtime);
+    morvanta::MainWindow form(runtime);
     form.load();
     form.show();
     form.resize(1024, 744 + form.menuBar()->height());

@@ -6,8 +6,8 @@
 // there to its minute box, and the Shift+Tab presses from there back to "定时".
 #include "support/fakeruntime.h"
 #include "support/wholefield.h"
-#include "window/form1.h"
 #include "window/layout.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -18,11 +18,11 @@ using namespace morvanta;
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     testing::FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     const QSize whole = testing::wholeFieldSize(form);
-    const int hour = layout::row(&Form1Controls::text6).tabIndex;
-    const int minute = layout::row(&Form1Controls::text7).tabIndex;
-    const int set = layout::row(&Form1Controls::command2).tabIndex;
+    const int hour = layout::row(&WindowControls::alarmHourBox).tabIndex;
+    const int minute = layout::row(&WindowControls::alarmMinuteBox).tabIndex;
+    const int set = layout::row(&WindowControls::armButton).tabIndex;
     std::printf("%d %d %d %d %d\n", whole.width(), whole.height(), hour, minute - hour,
                 minute - set);
     return 0;

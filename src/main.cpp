@@ -1,7 +1,7 @@
 #include "app/application.h"
 #include "app/startfailure.h"
 #include "runtime/qtruntime.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include "product/product.h"
 
@@ -21,7 +21,7 @@ int main(int argc, char *argv[]) {
     morvanta::prepareApplication(app);
 
     morvanta::QtRuntime runtime;
-    morvanta::Form1 form(runtime);
+    morvanta::MainWindow form(runtime);
     runtime.setWindow(&form);
     form.load();
     form.startTimers();

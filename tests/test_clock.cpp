@@ -1,12 +1,12 @@
 #include "clock/alarm.h"
 #include "clock/clock.h"
-#include "runtime/controls.h"
 #include "runtime/text.h"
-#include "runtime/timer.h"
 #include "support/startedwindow.h"
+#include "widgets/controls.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
+#include "window/timer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,12 +24,12 @@ const QString kReminderTitle = QStringLiteral("Quenlor Velmadri 2004向您提示
 
 // The started window with its clock driven by hand through the timers' routes.
 struct Window : testing::StartedWindow {
-    ShadedLabel *date() const { return controls().label7; }
-    ShadedLabel *weekday() const { return controls().label8; }
+    ShadedLabel *date() const { return controls().dateLabel; }
+    ShadedLabel *weekday() const { return controls().weekdayLabel; }
 };
 
 template <typename Shaded> QColor background(const Shaded *control) {
-    return control->shade();
+    return control->backgroundColour();
 }
 
 // Runs a script of clock events on the started window and records the clock's time at each
@@ -87,7 +87,7 @@ struct AlarmScript : Window {
         if (verb == "arm") {
             setAlarm(words[1], words[2]);
         } else if (verb == "stop") {
-            click(controls().command3);
+            click(controls().disarmButton);
         } else if (verb == "clock") {
             runtime.now = at(words[1]);
         } else if (verb == "tick") {
@@ -173,7 +173,7 @@ void ClockTest::labelsShowTheirDesignCaptionsBeforeTheFirstDateTick() {
     const QColor defaultBackground = QLabel().palette().color(QPalette::Window);
     QCOMPARE(background(w.date()), defaultBackground);
     QCOMPARE(background(w.weekday()), defaultBackground);
-    QCOMPARE(w.form.clock().y(), 0);
+    QCOMPARE(w.form.clock().sharedRed(), 0);
 }
 
 void ClockTest::colourCycle_data() {
@@ -209,10 +209,10 @@ void ClockTest::colourCycle() {
     Window w;
     for (int i = 0; i < ticks; ++i)
         w.dateTick();
-    QCOMPARE(w.form.clock().y(), y);
+    QCOMPARE(w.form.clock().sharedRed(), y);
     QCOMPARE(background(w.date()), date);
     QCOMPARE(background(w.weekday()), weekday);
-    QCOMPARE(background(w.form.controls().text5), time);
+    QCOMPARE(background(w.form.controls().timeBox), time);
 }
 
 void ClockTest::dateAndWeekday_data() {
@@ -267,18 +267,18 @@ void ClockTest::clockTickWritesTheTimeAndOverwritesTyping() {
     Window w;
     w.runtime.setTime("23:59:58");
     w.clockTick();
-    QCOMPARE(w.form.controls().text5->text(), QStringLiteral("23:59:58"));
-    w.form.controls().text5->setText("typed");
+    QCOMPARE(w.form.controls().timeBox->text(), QStringLiteral("23:59:58"));
+    w.form.controls().timeBox->setText("typed");
     w.clockTick();
-    QCOMPARE(w.form.controls().text5->text(), QStringLiteral("23:59:58"));
+    QCOMPARE(w.form.controls().timeBox->text(), QStringLiteral("23:59:58"));
     w.runtime.advanceSeconds(2);
     w.clockTick();
-    QCOMPARE(w.form.controls().text5->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w.form.controls().timeBox->text(), QStringLiteral("00:00:00"));
 }
 
 void ClockTest::unchangedTimeIsNotWrittenAgain() {
     Window w;
-    QSignalSpy writes(w.form.controls().text5, &QLineEdit::textChanged);
+    QSignalSpy writes(w.form.controls().timeBox, &QLineEdit::textChanged);
     for (int i = 0; i < 60; ++i) // about a second of ticks
         w.clockTick();
     QCOMPARE(writes.count(), 1);
@@ -374,8 +374,8 @@ void ClockTest::alarmMatches() {
 
 void ClockTest::nothingFiresBeforeTheFirstSet() {
     Window w;
-    w.form.controls().text6->setText("7");
-    w.form.controls().text7->setText("5");
+    w.form.controls().alarmHourBox->setText("7");
+    w.form.controls().alarmMinuteBox->setText("5");
     for (const char *time : {"00:00:00", "07:05:00", "12:00:00", "23:59:59"})
         QCOMPARE(w.remindersAt(time), 0);
     QCOMPARE(w.runtime.beeps, 0);
@@ -383,11 +383,11 @@ void ClockTest::nothingFiresBeforeTheFirstSet() {
 
 void ClockTest::stopDisarmsAndSetRearms() {
     Window w;
-    w.click(w.controls().command3); // Stop before any Set
+    w.click(w.controls().disarmButton); // Stop before any Set
     for (const char *time : {"00:00:00", "07:05:00", "23:59:59"})
         QCOMPARE(w.remindersAt(time), 0);
     w.setAlarm("7", "5");
-    w.click(w.controls().command3);
+    w.click(w.controls().disarmButton);
     QCOMPARE(w.remindersAt("07:05:00"), 0);
     w.setAlarm("8", "15");
     QCOMPARE(w.remindersAt("07:05:00"), 0);
@@ -408,7 +408,7 @@ void ClockTest::sameMinuteTomorrowFiresAgain() {
 void ClockTest::boxesAreReadOnlyWhenSetIsClicked() {
     Window w;
     w.setAlarm("7", "30");
-    w.form.controls().text6->setText("8");
+    w.form.controls().alarmHourBox->setText("8");
     QCOMPARE(w.remindersAt("08:30:00"), 0);
     QCOMPARE(w.remindersAt("07:30:00"), 1);
 }
@@ -418,7 +418,7 @@ void ClockTest::everyTickOfTheMinuteRemindsThenBeeps() {
     w.setAlarm("7", "30");
     QString shownWhileOpen;
     w.runtime.whileBoxOpen = [&](const FakeRuntime::Box &) {
-        shownWhileOpen = w.form.controls().text5->text();
+        shownWhileOpen = w.form.controls().timeBox->text();
     };
     QCOMPARE(w.remindersAt("07:30:00"), 1);
     QCOMPARE(shownWhileOpen, QStringLiteral("07:30:00")); // the time is written before the check
@@ -446,7 +446,7 @@ void ClockTest::neverTwoRemindersAtOnce() {
     w.clockTick();
     QCOMPARE(mostOpen, 1);
     QCOMPARE(w.runtime.boxes.size(), 1);
-    QCOMPARE(w.form.controls().text5->text(), QStringLiteral("07:30:01"));
+    QCOMPARE(w.form.controls().timeBox->text(), QStringLiteral("07:30:01"));
     QCOMPARE(w.runtime.events,
              QStringList({"box:" + kReminderTitle, "closed:" + kReminderTitle, "beep"}));
     w.clockTick(); // the next tick of the same minute may open the next one
@@ -471,7 +471,8 @@ void ClockTest::closingTheReminder() {
     w.runtime.answers = {answer};
     QCOMPARE(w.remindersAt("07:30:00"), 1);
     QCOMPARE(w.runtime.beeps, 1); // the beep follows the closing, whichever button closed it
-    QCOMPARE(w.form.alarm().alarmh() + ':' + w.form.alarm().alarmm(), QStringLiteral("07:30"));
+    QCOMPARE(w.form.alarm().armedHour() + ':' + w.form.alarm().armedMinute(),
+             QStringLiteral("07:30"));
     QCOMPARE(w.remindersAt("07:30:20"), remindersLaterInTheMinute);
     QCOMPARE(w.remindersAt("07:30:59"), remindersLaterInTheMinute);
     QCOMPARE(w.remindersAt("07:31:00"), 0);
@@ -490,7 +491,7 @@ void ClockTest::cancelledMinuteRingsAgainWhenArmedAnew() {
     w.setAlarm("7", "30");
     QCOMPARE(w.remindersAt("07:30:40"), 1);
     // "停止" disarms it for good, tomorrow included.
-    w.click(w.controls().command3);
+    w.click(w.controls().disarmButton);
     QCOMPARE(w.remindersAt("07:30:50"), 0);
     w.runtime.now = w.runtime.now.addDays(1);
     QCOMPARE(w.remindersAt("07:30:00"), 0);
@@ -505,20 +506,20 @@ struct UnseenWindow : Window {
         form.startTimers();
     }
     QList<Timer *> displayTimers() const {
-        return {controls().timer1, controls().timer2, controls().timer3};
+        return {controls().starTimer, controls().clockTimer, controls().colourTimer};
     }
 };
 
 void ClockTest::outOfSightOnlyTheAlarmIsWatched() {
     UnseenWindow w;
-    QVERIFY(w.form.isSeen());
+    QVERIFY(w.form.isExposed());
     for (Timer *timer : w.displayTimers())
         QVERIFY(timer->isActive());
     QVERIFY(!w.form.alarmWatch().isActive());
 
     w.runtime.now.setTime(QTime(9, 0, 59, 500));
     w.form.hide();
-    QTRY_VERIFY(!w.form.isSeen());
+    QTRY_VERIFY(!w.form.isExposed());
     for (Timer *timer : w.displayTimers())
         QVERIFY(!timer->isActive());
     // The alarm is next checked on the wall clock just past the next minute's start, to the
@@ -530,7 +531,7 @@ void ClockTest::outOfSightOnlyTheAlarmIsWatched() {
     w.runtime.now = w.runtime.now.addMSecs(400);
     w.runtime.setTime("09:00:10");
     w.form.show();
-    QTRY_VERIFY(w.form.isSeen());
+    QTRY_VERIFY(w.form.isExposed());
     QVERIFY(!w.form.alarmWatch().isActive());
     for (Timer *timer : w.displayTimers())
         QVERIFY(timer->isActive());
@@ -569,16 +570,16 @@ void ClockTest::backInSightEverythingIsCurrent() {
     w.runtime.setTime("09:00:00");
     w.dateTick(); // y = 10
     w.form.hide();
-    QTRY_VERIFY(!w.form.isSeen());
+    QTRY_VERIFY(!w.form.isExposed());
     w.runtime.setTime("09:15:42");
     w.runtime.now = w.runtime.now.addDays(1);
     w.form.show();
-    QTRY_VERIFY(w.form.isSeen());
+    QTRY_VERIFY(w.form.isExposed());
     // Shown at once, before any tick: the time, the new day and a colour further along.
-    QCOMPARE(w.controls().text5->text(), QStringLiteral("09:15:42"));
+    QCOMPARE(w.controls().timeBox->text(), QStringLiteral("09:15:42"));
     QCOMPARE(w.date()->text(), QStringLiteral("2004年12月17日"));
     QCOMPARE(w.weekday()->text(), QStringLiteral("星期：星期五"));
-    QCOMPARE(background(w.date()), QColor(w.form.clock().y(), 255, 255));
+    QCOMPARE(background(w.date()), QColor(w.form.clock().sharedRed(), 255, 255));
     QCOMPARE(w.runtime.boxes.size(), 0);
 }
 
@@ -605,7 +606,7 @@ void ClockTest::catchUpStepsTheColours() {
         ticked.dateTick();
     QCOMPARE(background(caughtUp.date()), QColor(red, 255, 255));
     QCOMPARE(background(caughtUp.weekday()), QColor(red, 255, 100));
-    QCOMPARE(background(caughtUp.controls().text5), QColor(red, 155, 50));
+    QCOMPARE(background(caughtUp.controls().timeBox), QColor(red, 155, 50));
     QCOMPARE(background(caughtUp.date()), background(ticked.date()));
 }
 
@@ -614,20 +615,20 @@ void ClockTest::catchUpStepsTheColours() {
 void ClockTest::firstShowingAfterStartIsCurrent() {
     FakeRuntime runtime;
     runtime.setTime("09:15:42");
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.load();
     form.startTimers();
-    QVERIFY(!form.isSeen());
+    QVERIFY(!form.isExposed());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.isSeen());
-    const Form1Controls &c = form.controls();
-    QCOMPARE(c.text5->text(), QStringLiteral("09:15:42"));
-    QCOMPARE(c.label7->text(), QStringLiteral("2004年12月16日"));
-    QCOMPARE(c.label8->text(), QStringLiteral("星期：星期四"));
-    QVERIFY(form.clock().y() > 0);
-    QCOMPARE(c.label7->shade(), QColor(form.clock().y(), 255, 255));
-    QVERIFY(c.timer3->isActive());
+    QTRY_VERIFY(form.isExposed());
+    const WindowControls &c = form.controls();
+    QCOMPARE(c.timeBox->text(), QStringLiteral("09:15:42"));
+    QCOMPARE(c.dateLabel->text(), QStringLiteral("2004年12月16日"));
+    QCOMPARE(c.weekdayLabel->text(), QStringLiteral("星期：星期四"));
+    QVERIFY(form.clock().sharedRed() > 0);
+    QCOMPARE(c.dateLabel->backgroundColour(), QColor(form.clock().sharedRed(), 255, 255));
+    QVERIFY(c.colourTimer->isActive());
     QVERIFY(!form.alarmWatch().isActive());
 }
 
@@ -653,7 +654,7 @@ void ClockTest::alarmCheckTakesItsOwnReadingOfTheClock() {
                                   QDateTime(today, QTime::fromString(checked, "HH:mm:ss"))};
     w.clockTick();
     QVERIFY(w.runtime.upcomingReadings.isEmpty());
-    QCOMPARE(w.form.controls().text5->text(), written);
+    QCOMPARE(w.form.controls().timeBox->text(), written);
     QCOMPARE(w.runtime.boxes.size(), reminders);
 }
 
@@ -867,21 +868,21 @@ void ClockTest::outOfSightColoursCatchUp() {
     QFETCH(int, red);
     Window w;
     w.form.startTimers(); // not yet shown: the display rests
-    QVERIFY(!w.controls().timer3->isActive());
+    QVERIFY(!w.controls().colourTimer->isActive());
     w.dateTick();
-    QCOMPARE(w.form.clock().y(), 10);
+    QCOMPARE(w.form.clock().sharedRed(), 10);
     w.runtime.steady += unseenMsecs;
     w.runtime.now = w.runtime.now.addSecs(wallClockSeconds);
     QColor date, weekday, time;
-    connect(&w.form, &Form1::sightChanged, [&](bool seen) {
+    connect(&w.form, &MainWindow::exposedChanged, [&](bool seen) {
         if (!seen)
             return;
-        date = w.date()->shade();
-        weekday = w.weekday()->shade();
-        time = w.controls().text5->shade();
+        date = w.date()->backgroundColour();
+        weekday = w.weekday()->backgroundColour();
+        time = w.controls().timeBox->backgroundColour();
     });
     w.form.show();
-    QTRY_VERIFY(w.form.isSeen());
+    QTRY_VERIFY(w.form.isExposed());
     QCOMPARE(date, QColor(red, 255, 255));
     QCOMPARE(weekday, QColor(red, 255, 100));
     QCOMPARE(time, QColor(red, 155, 50));

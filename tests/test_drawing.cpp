@@ -4,7 +4,7 @@
 #include "support/screens.h"
 #include "support/startedwindow.h"
 #include "support/wholefield.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,8 +29,8 @@ struct Pad : testing::StartedWindow {
     }
     Canvas &canvas() { return form.canvas(); }
     void setPen(const QStringList &texts) {
-        const QList<QLineEdit *> boxes = {controls().text1, controls().text2, controls().text3,
-                                          controls().text4};
+        const QList<QLineEdit *> boxes = {controls().penWidthBox, controls().penRedBox,
+                                          controls().penGreenBox, controls().penBlueBox};
         for (int n = 0; n < 4; ++n)
             boxes[n]->setText(texts[n]);
     }
@@ -163,7 +163,7 @@ void DrawingTest::strokeLeavesDotsAtTheMovesOnly() {
     QCOMPARE(pad.drawn(pressAt), kPink); // no dot on the press itself
     // Dots are not joined: halfway between two moves lies nothing.
     QCOMPARE(pad.drawn(QPoint(175, 210)), kPink);
-    QVERIFY(!pad.form.pad().pendown());
+    QVERIFY(!pad.form.pad().isPenDown());
 }
 
 void DrawingTest::everyButtonDraws_data() {
@@ -209,7 +209,7 @@ void DrawingTest::aLostReleaseLiftsThePen() {
     // Qt delivers no button-less move to the surface at all; the handler lifts the pen as well.
     pad.move({110, 150}, Qt::NoButton);
     pad.form.pad().mouseMove(Qt::NoButton, Qt::NoModifier, QPointF(110, 150) * 15);
-    QVERIFY(!pad.form.pad().pendown());
+    QVERIFY(!pad.form.pad().isPenDown());
     pad.move({120, 150}, Qt::LeftButton);
     QCOMPARE(pad.drawn({110, 150}), kPink);
     QCOMPARE(pad.drawn({120, 150}), kPink);
@@ -238,7 +238,7 @@ void DrawingTest::pressOnALabelOrStarStartsNoStroke() {
     auto *label = pad.form.findChild<QLabel *>(control);
     const QPoint centre = label->rect().center();
     QTest::mousePress(label, Qt::LeftButton, {}, centre);
-    QVERIFY(!pad.form.pad().pendown());
+    QVERIFY(!pad.form.pad().isPenDown());
     QTest::mouseMove(label, centre + QPoint(3, 3));
     QTest::mouseRelease(label, Qt::LeftButton, {}, centre + QPoint(3, 3));
     const QPoint onSurface = label->mapTo(&pad.canvas(), centre + QPoint(3, 3));

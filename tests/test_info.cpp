@@ -1,8 +1,8 @@
-#include "runtime/timer.h"
 #include "stars/starborder.h"
 #include "support/startedwindow.h"
 #include "widgets/shadedlineedit.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
+#include "window/timer.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -62,7 +62,7 @@ void InfoTest::eachItemOpensOneBox() {
 
 void InfoTest::twoDifferentTelephoneNumbers() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     QStringList texts;
     for (const char *item : {"xlt", "dh"}) {
         form.findChild<QAction *>(item)->trigger();
@@ -74,16 +74,16 @@ void InfoTest::twoDifferentTelephoneNumbers() {
 void InfoTest::everythingGoesOnAfterABox() {
     testing::StartedWindow w;
     FakeRuntime &runtime = w.runtime;
-    Form1 &form = w.form;
+    MainWindow &form = w.form;
     w.setAlarm("9", "0");
     const std::int16_t tick = form.starBorder().tick();
     form.findChild<QAction *>("zhuyi")->trigger();
 
-    form.controls().timer1->tickNow();
+    form.controls().starTimer->tickNow();
     QCOMPARE(form.starBorder().tick(), std::int16_t(tick + 1));
     runtime.setTime("09:00:00");
-    form.controls().timer2->tickNow();
-    QCOMPARE(form.controls().text5->text(), QStringLiteral("09:00:00"));
+    form.controls().clockTimer->tickNow();
+    QCOMPARE(form.controls().timeBox->text(), QStringLiteral("09:00:00"));
     QCOMPARE(runtime.boxes.last().title, QStringLiteral("Quenlor Velmadri 2004向您提示"));
     QCOMPARE(runtime.beeps, 1);
     QVERIFY(!form.hasEnded());

@@ -1,10 +1,10 @@
 #include "app/application.h"
-#include "runtime/controls.h"
 #include "runtime/qtruntime.h"
-#include "runtime/timer.h"
 #include "support/eventcounter.h"
 #include "support/keys.h"
 #include "support/titleroom.h"
+#include "widgets/controls.h"
+#include "window/timer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -122,11 +122,11 @@ QPalette shadedPalette(const QWidget *plain, QPalette::ColorRole background,
 void giveShade(Twins<QLabel, ShadedLabel> &twins, const QColor &shade) {
     twins.plain->setPalette(
         shadedPalette(twins.plain, QPalette::Window, QPalette::WindowText, shade));
-    twins.shaded->setShade(shade);
+    twins.shaded->setBackgroundColour(shade);
 }
 void giveShade(Twins<QLineEdit, ShadedLineEdit> &twins, const QColor &shade) {
     twins.plain->setPalette(shadedPalette(twins.plain, QPalette::Base, QPalette::Text, shade));
-    twins.shaded->setShade(shade);
+    twins.shaded->setBackgroundColour(shade);
 }
 
 // The date label and the time box, each beside its plain twin, both windows shown.
@@ -248,7 +248,7 @@ void ShadedTest::textBoxPaintsAsAPlainOne() {
         QVERIFY(!expected.isNull());
         QCOMPARE(twins.seen(twins.shaded, focused), expected);
     }
-    QCOMPARE(twins.shaded->shade(), kShades[std::size(kShades) - 1]);
+    QCOMPARE(twins.shaded->backgroundColour(), kShades[std::size(kShades) - 1]);
 }
 
 // What the shading is for: a new colour costs no palette change (and no new layout of the text)
@@ -260,7 +260,7 @@ void ShadedTest::textBoxTakesNoPaletteChangePerColour() {
     QVERIFY(QTest::qWaitForWindowExposed(&twins.surface));
     const QPalette before = twins.shaded->palette();
     for (const QColor &shade : kShades) {
-        twins.shaded->setShade(shade);
+        twins.shaded->setBackgroundColour(shade);
         twins.shaded->repaint();
     }
     QCOMPARE(twins.shaded->palette(), before);
@@ -288,7 +288,7 @@ void ShadedTest::textBoxPaintsOncePerColour() {
     twins.plain->hide();
     twins.surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&twins.surface));
-    twins.shaded->setShade(kShades[0]);
+    twins.shaded->setBackgroundColour(kShades[0]);
     twins.shaded->repaint();
     QCoreApplication::processEvents();
     testing::EventCounter paints(QEvent::Paint), paletteChanges(QEvent::PaletteChange);
@@ -296,7 +296,7 @@ void ShadedTest::textBoxPaintsOncePerColour() {
     twins.shaded->installEventFilter(&paletteChanges);
     const int colours = int(std::size(kShades)) - 1;
     for (int i = 1; i <= colours; ++i) {
-        twins.shaded->setShade(kShades[i]);
+        twins.shaded->setBackgroundColour(kShades[i]);
         twins.shaded->repaint();
         QCoreApplication::processEvents();
     }
@@ -560,15 +560,16 @@ void ShadedTest::theClockReadsUnderEveryTheme() {
     testing::StartedWindow w;
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    const Form1Controls &c = w.controls();
+    const WindowControls &c = w.controls();
     w.clockTick();
     for (int step = 0; step < 51; ++step) {
         w.dateTick();
-        for (QWidget *control : {static_cast<QWidget *>(c.text5), static_cast<QWidget *>(c.label7),
-                                 static_cast<QWidget *>(c.label8)}) {
-            const QColor ground = control == c.text5    ? c.text5->shade()
-                                  : control == c.label7 ? c.label7->shade()
-                                                        : c.label8->shade();
+        for (QWidget *control :
+             {static_cast<QWidget *>(c.timeBox), static_cast<QWidget *>(c.dateLabel),
+              static_cast<QWidget *>(c.weekdayLabel)}) {
+            const QColor ground = control == c.timeBox     ? c.timeBox->backgroundColour()
+                                  : control == c.dateLabel ? c.dateLabel->backgroundColour()
+                                                           : c.weekdayLabel->backgroundColour();
             // The text's own colour is the pixel that stands out most; its edges blend.
             const QImage shown = control->grab().toImage();
             qreal most = 1;

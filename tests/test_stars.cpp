@@ -1,10 +1,10 @@
 #include "drawing/canvas.h"
-#include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
 #include "support/paintrecorder.h"
 #include "support/startedwindow.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
+#include "window/timer.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "clock/alarm.h"
 #include "drawing/canvas.h"
-#include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
 #include "support/fakeruntime.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
+#include "window/timer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,7 @@ using testing::FakeRuntime;
 namespace {
 
 // What the user sees of the window after start-up, to compare two start-ups.
-QStringList snapshot(const Form1 &form) {
+QStringList snapshot(const MainWindow &form) {
     QStringList state;
     for (int i = 0; i < 30; ++i) {
         state << QStringLiteral("star %1 %2 %3")
@@ -31,18 +31,19 @@ QStringList snapshot(const Form1 &form) {
                  .arg(form.canvas().penWidth())
                  .arg(form.canvas().foreColour().name());
     state << QStringLiteral("tick %1").arg(form.starBorder().tick());
-    const Form1Controls &c = form.controls();
-    for (QLineEdit *box : std::initializer_list<QLineEdit *>{c.text1, c.text2, c.text3, c.text4,
-                                                             c.text5, c.text6, c.text7})
+    const WindowControls &c = form.controls();
+    for (QLineEdit *box :
+         std::initializer_list<QLineEdit *>{c.penWidthBox, c.penRedBox, c.penGreenBox, c.penBlueBox,
+                                            c.timeBox, c.alarmHourBox, c.alarmMinuteBox})
         state << box->text();
     return state;
 }
 
-QList<Timer *> timers(const Form1 &form) {
-    return {form.controls().timer1, form.controls().timer2, form.controls().timer3};
+QList<Timer *> timers(const MainWindow &form) {
+    return {form.controls().starTimer, form.controls().clockTimer, form.controls().colourTimer};
 }
 
-void click(Form1 &form, const char *button) {
+void click(MainWindow &form, const char *button) {
     QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
 }
 
@@ -61,7 +62,7 @@ private slots:
 
 void StartUpTest::loadColoursTheStarsAndSetsThePen() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.starBorder().setTick(7);
     form.load();
     QCOMPARE(form.starBorder().tick(), 0);
@@ -80,7 +81,7 @@ void StartUpTest::loadColoursTheStarsAndSetsThePen() {
 
 void StartUpTest::welcomeBox() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     bool windowShownDuringBox = true;
     runtime.whileBoxOpen = [&](const FakeRuntime::Box &) {
         windowShownDuringBox = form.isVisible();
@@ -97,7 +98,7 @@ void StartUpTest::welcomeBox() {
 void StartUpTest::cancelLeadsToTheSameWindowAsOk() {
     FakeRuntime okRuntime, cancelRuntime;
     cancelRuntime.answers = {BoxAnswer::Cancel};
-    Form1 ok(okRuntime), cancelled(cancelRuntime);
+    MainWindow ok(okRuntime), cancelled(cancelRuntime);
     ok.load();
     cancelled.load();
     QCOMPARE(snapshot(cancelled), snapshot(ok));
@@ -107,12 +108,12 @@ void StartUpTest::cancelLeadsToTheSameWindowAsOk() {
 
 void StartUpTest::endStopsEverything() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.load();
     form.startTimers();
     form.show();
-    form.controls().timer2->tickNow();
-    QVERIFY(!form.controls().text5->text().isEmpty());
+    form.controls().clockTimer->tickNow();
+    QVERIFY(!form.controls().timeBox->text().isEmpty());
 
     click(form, "Command4");
     QVERIFY(runtime.ended);
@@ -121,11 +122,11 @@ void StartUpTest::endStopsEverything() {
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 
     // A tick that was already on its way finds no handler.
-    form.controls().text5->clear();
+    form.controls().timeBox->clear();
     const std::int16_t tick = form.starBorder().tick();
     for (Timer *timer : timers(form))
         timer->tickNow();
-    QVERIFY(form.controls().text5->text().isEmpty());
+    QVERIFY(form.controls().timeBox->text().isEmpty());
     QCOMPARE(form.starBorder().tick(), tick);
     QCOMPARE(form.findChild<QLabel *>("Label7")->text(), QStringLiteral("Label7"));
     form.startTimers();
@@ -144,22 +145,22 @@ void StartUpTest::endStopsEverything() {
 
 void StartUpTest::endWithTheAlarmArmedShowsNoReminder() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.load();
     runtime.boxes.clear();
     runtime.setTime("07:30:10");
-    form.controls().text6->setText("7");
-    form.controls().text7->setText("30");
+    form.controls().alarmHourBox->setText("7");
+    form.controls().alarmMinuteBox->setText("30");
     click(form, "Command2");
     click(form, "Command4");
-    form.controls().timer2->tickNow();
+    form.controls().clockTimer->tickNow();
     QVERIFY(runtime.boxes.isEmpty());
     QCOMPARE(runtime.beeps, 0);
 }
 
 void StartUpTest::closingTheWindowEnds() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.load();
     form.startTimers();
     form.show();

@@ -1,18 +1,18 @@
 #include "app/application.h"
 #include "drawing/canvas.h"
-#include "runtime/controls.h"
-#include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
 #include "support/eventcounter.h"
 #include "support/keys.h"
 #include "support/startedwindow.h"
 #include "support/wholefield.h"
+#include "widgets/controls.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
 #include "window/accessibility.h"
-#include "window/form1.h"
 #include "window/layout.h"
+#include "window/mainwindow.h"
+#include "window/timer.h"
 
 #include <QAccessible>
 #include <QBackingStore>
@@ -76,7 +76,7 @@ void WindowTest::initTestCase() {
 
 void WindowTest::caption() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     QCOMPARE(form.windowTitle(), QStringLiteral("Quenlor软件开发‖Morvanta‖0P.1214.1版"));
 }
 
@@ -116,7 +116,7 @@ void WindowTest::controlsStandWhereTheDescriptionPutsThem() {
     QFETCH(QRect, pixels);
     QFETCH(QString, caption);
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     QWidget *control = form.findChild<QWidget *>(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->parentWidget(), &form.canvas());
@@ -132,15 +132,15 @@ void WindowTest::controlsStandWhereTheDescriptionPutsThem() {
 // The handlers reach the controls through these handles: each must be the control of its name.
 void WindowTest::handlesPointAtTheNamedControls() {
     FakeRuntime runtime;
-    Form1 form(runtime);
-    const Form1Controls &c = form.controls();
+    MainWindow form(runtime);
+    const WindowControls &c = form.controls();
     const QList<QPair<QObject *, QString>> handles = {
-        {c.surface, "surface"},   {c.text1, "Text1"},       {c.text2, "Text2"},
-        {c.text3, "Text3"},       {c.text4, "Text4"},       {c.text5, "Text5"},
-        {c.text6, "Text6"},       {c.text7, "Text7"},       {c.label7, "Label7"},
-        {c.label8, "Label8"},     {c.command2, "Command2"}, {c.command3, "Command3"},
-        {c.command4, "Command4"}, {c.timer1, "Timer1(0)"},  {c.timer2, "Timer2"},
-        {c.timer3, "Timer3"},
+        {c.surface, "surface"},     {c.penWidthBox, "Text1"},    {c.penRedBox, "Text2"},
+        {c.penGreenBox, "Text3"},   {c.penBlueBox, "Text4"},     {c.timeBox, "Text5"},
+        {c.alarmHourBox, "Text6"},  {c.alarmMinuteBox, "Text7"}, {c.dateLabel, "Label7"},
+        {c.weekdayLabel, "Label8"}, {c.armButton, "Command2"},   {c.disarmButton, "Command3"},
+        {c.endButton, "Command4"},  {c.starTimer, "Timer1(0)"},  {c.clockTimer, "Timer2"},
+        {c.colourTimer, "Timer3"},
     };
     for (const auto &[handle, name] : handles) {
         QVERIFY2(handle, qPrintable(name));
@@ -153,13 +153,14 @@ void WindowTest::handlesPointAtTheNamedControls() {
 
 void WindowTest::labelColours() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     auto *caption = form.findChild<QLabel *>("Label6");
     QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(caption->palette().color(QPalette::Window), QColor(255, 192, 255));
     QVERIFY(caption->autoFillBackground());
     // The date and weekday keep the default label colours until the first date tick.
-    QCOMPARE(form.controls().label7->shade(), QLabel().palette().color(QPalette::Window));
+    QCOMPARE(form.controls().dateLabel->backgroundColour(),
+             QLabel().palette().color(QPalette::Window));
     QCOMPARE(form.canvas().foreColour(), QColor(128, 255, 128));
 }
 
@@ -203,13 +204,13 @@ void WindowTest::starPlaces() {
     QFETCH(int, index);
     QFETCH(QPoint, place);
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     QCOMPARE(form.controls().stars[index]->pos(), place);
 }
 
 void WindowTest::starsFrameTheField() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect field(0, 0, 1024, 744);
@@ -238,7 +239,7 @@ void WindowTest::neighboursAlongTheFrameBelongToDifferentGroups() {
         frame << i;
     QCOMPARE(QSet<int>(frame.begin(), frame.end()).size(), 30);
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     const QVector<Star *> &stars = form.controls().stars;
     for (int k = 0; k < frame.size(); ++k) {
         const int here = frame[k], next = frame[(k + 1) % frame.size()];
@@ -268,7 +269,7 @@ void WindowTest::outline() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     QVERIFY(form.canvas().lines().contains(QLine(from, to)));
     testing::enlargeToWholeField(form);
     form.show();
@@ -295,7 +296,7 @@ void WindowTest::timers() {
     QFETCH(int, design);
     QFETCH(int, interval);
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     auto *timer = form.findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(timer);
     QCOMPARE(timer->designInterval(), design);
@@ -323,7 +324,7 @@ void WindowTest::f10OpensTheMenu() {
 
 void WindowTest::menuItemsInOrder() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     const QList<QAction *> top = form.menuBar()->actions();
     QCOMPARE(top.size(), 1);
     QCOMPARE(top[0]->text(), QStringLiteral("关于设计大师Quenlor"));
@@ -339,11 +340,11 @@ void WindowTest::menuItemsInOrder() {
 
 void WindowTest::tabOrderAndFirstFocus() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(QApplication::focusWidget(), form.controls().text4);
+    QTRY_COMPARE(QApplication::focusWidget(), form.controls().penBlueBox);
     const QStringList order = {"Text3",    "Text2",    "Text1",    "Text5", "Text6",
                                "Command2", "Command3", "Command4", "Text7", "Text4"};
     for (const QString &next : order) {
@@ -354,7 +355,7 @@ void WindowTest::tabOrderAndFirstFocus() {
 
 void WindowTest::clientAreaAtFirstShowing() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.canvas().size(), QSize(479, 357));
@@ -366,7 +367,7 @@ void WindowTest::clientAreaAtFirstShowing() {
 
 void WindowTest::resizingMovesNothing() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QMap<QString, QRect> before;
@@ -383,7 +384,7 @@ void WindowTest::resizingMovesNothing() {
 
 void WindowTest::boxesAndButtonsLieAboveLabels() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     const QObjectList stack = form.canvas().children(); // bottom first
     const auto level = [&](const char *name) {
         return stack.indexOf(form.findChild<QWidget *>(name));
@@ -398,7 +399,7 @@ void WindowTest::boxesAndButtonsLieAboveLabels() {
 // Read as assistive technology reads it: the surface's children in the accessibility tree.
 void WindowTest::everyControlHasAnAccessibleName() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(&form.canvas());
     QVERIFY(surface);
     QStringList names;
@@ -414,8 +415,8 @@ void WindowTest::everyControlHasAnAccessibleName() {
     QVERIFY(!names.contains(QStringLiteral("★")));
     QVERIFY(names.contains(QStringLiteral("定时")));
     QVERIFY(names.contains(QStringLiteral("当前日期：")));
-    QCOMPARE(form.controls().text5->accessibleName(), QStringLiteral("当前时间"));
-    QCOMPARE(form.controls().text1->accessibleName(), QStringLiteral("画笔宽度"));
+    QCOMPARE(form.controls().timeBox->accessibleName(), QStringLiteral("当前时间"));
+    QCOMPARE(form.controls().penWidthBox->accessibleName(), QStringLiteral("画笔宽度"));
 }
 
 // The date and weekday are announced by what they show, not by their design captions.
@@ -436,7 +437,7 @@ void WindowTest::theTimeIsAnnouncedByMinute() {
     QFETCH(QStringList, change);
     QFETCH(bool, announced);
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     auto *target = form.findChild<QLineEdit *>(change[0]);
     QVERIFY(target);
     QAccessibleTextUpdateEvent update(target, 0, change[1], change[2]);
@@ -447,7 +448,7 @@ void WindowTest::theTimeIsAnnouncedByMinute() {
 
 void WindowTest::labelNamesFollowTheirCaptions() {
     testing::StartedWindow w;
-    QLabel *date = w.controls().label7, *weekday = w.controls().label8;
+    QLabel *date = w.controls().dateLabel, *weekday = w.controls().weekdayLabel;
     const auto name = [](QLabel *label) {
         return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
     };
@@ -465,7 +466,7 @@ void WindowTest::labelNamesFollowTheirCaptions() {
 // The tests run under LC_ALL=C.UTF-8, where Qt on its own would pick a Japanese face for Han text.
 void WindowTest::chineseTextTakesSimplifiedGlyphs() {
     FakeRuntime runtime;
-    Form1 form(runtime);
+    MainWindow form(runtime);
     for (const char *name : {"Label3(0)", "Command2", "Label1(5)"}) {
         auto *control = form.findChild<QWidget *>(name);
         const QString text = control->property("text").toString();
@@ -510,8 +511,8 @@ void WindowTest::shadedControlsPaintWithoutAPaletteChangePerFrame() {
     testing::enlargeToWholeField(w.form);
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    const Form1Controls &c = w.controls();
-    const QList<QWidget *> shaded{c.text5, c.label7, c.label8};
+    const WindowControls &c = w.controls();
+    const QList<QWidget *> shaded{c.timeBox, c.dateLabel, c.weekdayLabel};
     EventCounter paletteChanges(QEvent::PaletteChange), paints(QEvent::Paint);
     for (QWidget *control : shaded) {
         control->installEventFilter(&paletteChanges);
@@ -598,7 +599,7 @@ void WindowTest::aHeldKeyActsOnceOnAFocusedButton_data() {
 namespace {
 // The started window, shown and active, with 定时 holding the focus.
 struct FocusedButton : testing::StartedWindow {
-    QPushButton *button = controls().command2;
+    QPushButton *button = controls().armButton;
     bool ready() {
         form.show();
         if (!QTest::qWaitForWindowActive(&form))
@@ -644,12 +645,12 @@ void WindowTest::returnInABoxClicksNothing() {
     testing::StartedWindow w;
     w.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    const Form1Controls &c = w.controls();
-    QSignalSpy set(c.command2, &QPushButton::clicked), stop(c.command3, &QPushButton::clicked),
-        end(c.command4, &QPushButton::clicked);
-    c.text6->setFocus();
-    QTRY_VERIFY(c.text6->hasFocus());
-    QTest::keyClick(c.text6, Qt::Key_Return);
+    const WindowControls &c = w.controls();
+    QSignalSpy set(c.armButton, &QPushButton::clicked), stop(c.disarmButton, &QPushButton::clicked),
+        end(c.endButton, &QPushButton::clicked);
+    c.alarmHourBox->setFocus();
+    QTRY_VERIFY(c.alarmHourBox->hasFocus());
+    QTest::keyClick(c.alarmHourBox, Qt::Key_Return);
     QCOMPARE(set.count() + stop.count() + end.count(), 0);
     QVERIFY(!w.runtime.ended);
 }

@@ -30,12 +30,12 @@ Alarm::Minute Alarm::minuteOf(const ClockReading &reading) {
 }
 
 bool Alarm::isArmed(qint64 wallMinute) const {
-    return clockText(wallMinute) == alarmh_ + u':' + alarmm_;
+    return clockText(wallMinute) == armedHour_ + u':' + armedMinute_;
 }
 
 void Alarm::set() {
-    alarmh_ = formatNumber(hourBox_->text(), QStringLiteral("00"));
-    alarmm_ = formatNumber(minuteBox_->text(), QStringLiteral("00"));
+    armedHour_ = formatNumber(hourBox_->text(), QStringLiteral("00"));
+    armedMinute_ = formatNumber(minuteBox_->text(), QStringLiteral("00"));
     // Armed anew, it may ring this very minute, whatever the last arming rang or was told.
     quiet_.reset();
     rang_.reset();
@@ -43,7 +43,7 @@ void Alarm::set() {
 }
 
 void Alarm::stop() {
-    alarmh_ = alarmm_ = QStringLiteral("**");
+    armedHour_ = armedMinute_ = QStringLiteral("**");
 }
 
 bool Alarm::check() {

@@ -43,8 +43,8 @@ public:
     // reminder stands on its own, so minimising the window cannot hide it. True when it reminded.
     bool check();
 
-    const QString &alarmh() const { return alarmh_; }
-    const QString &alarmm() const { return alarmm_; }
+    const QString &armedHour() const { return armedHour_; }
+    const QString &armedMinute() const { return armedMinute_; }
 
 private:
     // One minute of the clock, in minutes since the start of 1970: as the wall clock counts them
@@ -68,8 +68,8 @@ private:
     Runtime &runtime_;
     QLineEdit *hourBox_;
     QLineEdit *minuteBox_;
-    QString alarmh_;
-    QString alarmm_;
+    QString armedHour_;
+    QString armedMinute_;
     // The clock keeps ticking behind an open reminder, but one reminder at a time is enough.
     bool reminderOpen_ = false;
     // The minute of the last reading the alarm decided on.

@@ -13,7 +13,7 @@ void Clock::catchUp(qint64 missedSteps) {
     clockTick();
     // 51 steps of 10 bring the red part round to where it was (510 = 2 · 255).
     if (missedSteps > 1)
-        y_ = int((y_ + 10 * ((missedSteps - 1) % 51)) % 255);
+        sharedRed_ = int((sharedRed_ + 10 * ((missedSteps - 1) % 51)) % 255);
     dateTick();
 }
 
@@ -25,10 +25,10 @@ void Clock::dateTick() {
         emit dateShown(dateShown_.caption);
     if (follow(weekdayShown_, QStringLiteral("星期：dddd"), locale))
         emit weekdayShown(weekdayShown_.caption);
-    y_ = (y_ + 10) % 255;
-    emit dateColourShown(QColor(y_, 255, 255));
-    emit weekdayColourShown(QColor(y_, 255, 100));
-    emit timeColourShown(QColor(y_, 155, 50));
+    sharedRed_ = (sharedRed_ + 10) % 255;
+    emit dateColourShown(QColor(sharedRed_, 255, 255));
+    emit weekdayColourShown(QColor(sharedRed_, 255, 100));
+    emit timeColourShown(QColor(sharedRed_, 155, 50));
 }
 
 bool Clock::follow(Caption &shown, const QString &pattern, const QLocale &locale) {

@@ -10,8 +10,9 @@ namespace morvanta {
 
 class Runtime;
 
-// The running time, the date and the weekday, and the background colour the three share,
-// stepped along a cycle on every date tick. It says what to show; the window shows it.
+// The running time, the date and the weekday, and their three background colours, which share
+// their red part, stepped along a cycle on every date tick. It says what to show; the window
+// shows it.
 class Clock : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +27,8 @@ public:
     // the colours as one does.
     void catchUp(qint64 missedSteps);
 
-    int y() const { return y_; }
+    // The red part that the three background colours share.
+    int sharedRed() const { return sharedRed_; }
 
 signals:
     void timeShown(const QString &time);
@@ -51,7 +53,7 @@ private:
 
     Runtime &runtime_;
     // The red part of the cycling backgrounds, 0…254.
-    int y_ = 0;
+    int sharedRed_ = 0;
     Caption dateShown_, weekdayShown_;
 };
 

@@ -48,9 +48,9 @@ public:
     std::size_t dotCount() const { return dots_.size(); }
 
 signals:
-    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
-    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPointF twips);
-    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF twips);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF twips);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF twips);
 
 protected:
     bool event(QEvent *event) override;

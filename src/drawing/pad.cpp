@@ -28,8 +28,8 @@ DrawingPad::DrawingPad(PenBoxes boxes, Canvas &canvas, QObject *parent)
     connect(&canvas, &Canvas::mouseUp, this, &DrawingPad::mouseUp);
 }
 
-void DrawingPad::mouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPointF) {
-    pendown_ = true;
+void DrawingPad::mouseDown() {
+    penDown_ = true;
     const Pen pen = penFrom(boxes_.width->text(), boxes_.red->text(), boxes_.green->text(),
                             boxes_.blue->text());
     canvas_.setPenWidth(pen.width);
@@ -40,13 +40,13 @@ void DrawingPad::mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoi
     // A press whose release never came (a box opened mid-stroke, say) must not leave the pen
     // down: a move with no button held lifts it.
     if (buttons == Qt::NoButton)
-        pendown_ = false;
-    if (pendown_)
+        penDown_ = false;
+    if (penDown_)
         canvas_.drawPoint(twips);
 }
 
-void DrawingPad::mouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPointF) {
-    pendown_ = false;
+void DrawingPad::mouseUp() {
+    penDown_ = false;
 }
 
 } // namespace morvanta

@@ -34,16 +34,17 @@ public:
 
     DrawingPad(PenBoxes boxes, Canvas &canvas, QObject *parent);
 
-    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
-    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPointF twips);
-    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF twips);
+    // A press takes up the pen the boxes describe, whichever button and wherever it is.
+    void mouseDown();
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF twips);
+    void mouseUp();
 
-    bool pendown() const { return pendown_; }
+    bool isPenDown() const { return penDown_; }
 
 private:
     PenBoxes boxes_;
     Canvas &canvas_;
-    bool pendown_ = false;
+    bool penDown_ = false;
 };
 
 } // namespace morvanta

@@ -1,7 +1,7 @@
 #include "qtruntime.h"
 
-#include "keyrepeats.h"
 #include "unansweredboxnotice.h"
+#include "widgets/keyrepeats.h"
 
 #include <QApplication>
 #include <QDateTime>

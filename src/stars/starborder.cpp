@@ -1,7 +1,7 @@
 #include "starborder.h"
 
-#include "runtime/controls.h"
 #include "star.h"
+#include "widgets/controls.h"
 
 namespace morvanta {
 

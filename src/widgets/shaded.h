@@ -12,15 +12,15 @@ template <typename Control> class Shaded : public Control {
 public:
     using Control::Control;
 
-    QColor shade() const {
-        return shaded_ ? shade_ : this->palette().color(this->backgroundRole());
+    QColor backgroundColour() const {
+        return shaded_ ? background_ : this->palette().color(this->backgroundRole());
     }
     // Frames whose text was stamped rather than blended glyph by glyph.
     int framesStamped() const { return stamp_.framesStamped(); }
 
 protected:
     bool shaded_ = false;
-    QColor shade_;
+    QColor background_;
     TextStamp stamp_;
 };
 

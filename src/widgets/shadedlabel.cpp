@@ -10,8 +10,8 @@
 
 namespace morvanta {
 
-void ShadedLabel::setShade(const QColor &colour) {
-    if (shaded_ && colour == shade_)
+void ShadedLabel::setBackgroundColour(const QColor &colour) {
+    if (shaded_ && colour == background_)
         return;
     if (!shaded_) {
         shaded_ = true;
@@ -19,7 +19,7 @@ void ShadedLabel::setShade(const QColor &colour) {
         setAutoFillBackground(false);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    shade_ = colour;
+    background_ = colour;
     update();
 }
 
@@ -89,11 +89,11 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
     // As a plain label paints a plain-text caption: its background, then the text where it puts
     // it, in the colours of the window's present state (active, inactive, disabled).
     QPainter painter(this);
-    painter.fillRect(rect(), shade_);
+    painter.fillRect(rect(), background_);
     QStyleOption option;
     option.initFrom(this);
     option.palette.setColor(foregroundRole(),
-                            readableOn(shade_, option.palette.color(foregroundRole())));
+                            readableOn(background_, option.palette.color(foregroundRole())));
     const QRect area = textArea();
     if (!layOutCaption(area, painter.font())) {
         style()->drawItemText(&painter, area, textFlags(), option.palette, isEnabled(), text(),
@@ -104,7 +104,7 @@ void ShadedLabel::paintEvent(QPaintEvent *event) {
         painter.setClipRect(area, Qt::IntersectClip);
     const QBrush &textBrush = option.palette.brush(foregroundRole());
     if (textBrush.style() == Qt::SolidPattern) {
-        stamp_.draw(painter, area.topLeft(), textBrush.color(), shade_);
+        stamp_.draw(painter, area.topLeft(), textBrush.color(), background_);
         return;
     }
     painter.setPen(QPen(textBrush, painter.pen().widthF()));

@@ -17,7 +17,7 @@ class ShadedLabel : public Shaded<QLabel> {
 public:
     ShadedLabel(const QString &caption, QWidget *parent) : Shaded(caption, parent) {}
 
-    void setShade(const QColor &colour);
+    void setBackgroundColour(const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

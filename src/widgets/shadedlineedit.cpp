@@ -74,11 +74,11 @@ ShadedLineEdit::ShadedLineEdit(const QString &text, QWidget *parent) : Shaded(te
     connect(this, &QLineEdit::selectionChanged, this, &ShadedLineEdit::settlePaintWay);
 }
 
-void ShadedLineEdit::setShade(const QColor &colour) {
-    if (shaded_ && colour == shade_)
+void ShadedLineEdit::setBackgroundColour(const QColor &colour) {
+    if (shaded_ && colour == background_)
         return;
     shaded_ = true;
-    shade_ = colour;
+    background_ = colour;
     settlePaintWay();
     update();
 }
@@ -112,11 +112,11 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
         return;
     }
     QPainter painter(this);
-    panel.palette.setColor(QPalette::Base, shade_);
+    panel.palette.setColor(QPalette::Base, background_);
     paintPanel(painter, panel);
     painter.setClipRect(place.clip);
     stamp_.draw(painter, place.topLeft,
-                readableOn(shade_, themeText(palette().currentColorGroup())), shade_);
+                readableOn(background_, themeText(palette().currentColorGroup())), background_);
 }
 
 void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &panel) {
@@ -129,7 +129,7 @@ void ShadedLineEdit::paintPanel(QPainter &painter, const QStyleOptionFrame &pane
     if (picture.isNull())
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     else
-        stretch(painter, picture, rect(), shade_);
+        stretch(painter, picture, rect(), background_);
 }
 
 QImage ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) {
@@ -142,7 +142,7 @@ QImage ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) {
         panels_.clear();
     if (!stretches_)
         return {};
-    const quint64 key = quint64(shade_.rgba()) << 32 | quint32(int(panel.state));
+    const quint64 key = quint64(background_.rgba()) << 32 | quint32(int(panel.state));
     if (const auto kept = panels_.constFind(key); kept != panels_.constEnd())
         return *kept;
     const auto drawn = [&](const QSize &size) {
@@ -166,7 +166,7 @@ QImage ShadedLineEdit::panelPicture(const QStyleOptionFrame &panel, int ratio) {
         stretched.fill(Qt::transparent);
         {
             QPainter painter(&stretched);
-            stretch(painter, small, rect(), shade_);
+            stretch(painter, small, rect(), background_);
         }
         if (stretched != drawn(size())) {
             stretches_ = false;
@@ -216,13 +216,13 @@ void ShadedLineEdit::layOutText() {
 }
 
 void ShadedLineEdit::takeShadeIntoPalette() {
-    if (palette().color(QPalette::Base) == shade_)
+    if (palette().color(QPalette::Base) == background_)
         return;
     // The text in each state in the theme's colour where it reads on the shade.
     QPalette shaded = palette();
-    shaded.setColor(QPalette::Base, shade_);
+    shaded.setColor(QPalette::Base, background_);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        shaded.setColor(group, QPalette::Text, readableOn(shade_, themeText(group)));
+        shaded.setColor(group, QPalette::Text, readableOn(background_, themeText(group)));
     setPalette(shaded);
 }
 

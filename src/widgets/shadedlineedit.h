@@ -30,7 +30,7 @@ class ShadedLineEdit : public Shaded<QLineEdit> {
 public:
     ShadedLineEdit(const QString &text, QWidget *parent);
 
-    void setShade(const QColor &colour);
+    void setBackgroundColour(const QColor &colour);
     // Panels kept for stretching (for tests that must know the cheap way is taken).
     int panelsKept() const { return int(panels_.size()); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form1controls.h"
 #include "product/product.h"
 #include "runtime/twips.h"
+#include "windowcontrols.h"
 
 #include <QColor>
 #include <QString>
@@ -40,8 +40,8 @@ inline QSize clientAreaInPixels() {
 // a row has a handle in one column or the other, or none where no handler needs the control.
 struct TextBox {
     const char *name;
-    QLineEdit *Form1Controls::*handle;
-    ShadedLineEdit *Form1Controls::*shadedHandle;
+    QLineEdit *WindowControls::*handle;
+    ShadedLineEdit *WindowControls::*shadedHandle;
     TwipsRect rect;
     const char *text;
     const char *role; // its accessible name
@@ -49,13 +49,25 @@ struct TextBox {
 };
 
 inline constexpr std::array<TextBox, 7> kTextBoxes = {{
-    {"Text1", &Form1Controls::text1, nullptr, {480, 960, 1335, 495}, "10", "画笔宽度", 3},
-    {"Text2", &Form1Controls::text2, nullptr, {3000, 1080, 975, 375}, "0", "画笔颜色：红", 2},
-    {"Text3", &Form1Controls::text3, nullptr, {4440, 1080, 975, 375}, "255", "画笔颜色：绿", 1},
-    {"Text4", &Form1Controls::text4, nullptr, {5760, 1080, 975, 375}, "255", "画笔颜色：蓝", 0},
-    {"Text5", nullptr, &Form1Controls::text5, {2160, 6600, 2175, 495}, "", "当前时间", 4},
-    {"Text6", &Form1Controls::text6, nullptr, {2160, 7440, 975, 375}, "", "定时：时", 5},
-    {"Text7", &Form1Controls::text7, nullptr, {3960, 7440, 975, 375}, "", "定时：分", 9},
+    {"Text1", &WindowControls::penWidthBox, nullptr, {480, 960, 1335, 495}, "10", "画笔宽度", 3},
+    {"Text2", &WindowControls::penRedBox, nullptr, {3000, 1080, 975, 375}, "0", "画笔颜色：红", 2},
+    {"Text3",
+     &WindowControls::penGreenBox,
+     nullptr,
+     {4440, 1080, 975, 375},
+     "255",
+     "画笔颜色：绿",
+     1},
+    {"Text4",
+     &WindowControls::penBlueBox,
+     nullptr,
+     {5760, 1080, 975, 375},
+     "255",
+     "画笔颜色：蓝",
+     0},
+    {"Text5", nullptr, &WindowControls::timeBox, {2160, 6600, 2175, 495}, "", "当前时间", 4},
+    {"Text6", &WindowControls::alarmHourBox, nullptr, {2160, 7440, 975, 375}, "", "定时：时", 5},
+    {"Text7", &WindowControls::alarmMinuteBox, nullptr, {3960, 7440, 975, 375}, "", "定时：分", 9},
 }};
 
 // The row a handle is built from. A handle without a row is a fault in this description.
@@ -68,28 +80,28 @@ constexpr const Row &rowOf(const std::array<Row, N> &rows, Handle Row::*column, 
     throw std::logic_error("layout: a control handle without a row");
 }
 
-constexpr const TextBox &row(QLineEdit *Form1Controls::*handle) {
+constexpr const TextBox &row(QLineEdit *WindowControls::*handle) {
     return rowOf(kTextBoxes, &TextBox::handle, handle);
 }
-constexpr const TextBox &row(ShadedLineEdit *Form1Controls::*handle) {
+constexpr const TextBox &row(ShadedLineEdit *WindowControls::*handle) {
     return rowOf(kTextBoxes, &TextBox::shadedHandle, handle);
 }
 
 struct Button {
     const char *name;
-    QPushButton *Form1Controls::*handle;
+    QPushButton *WindowControls::*handle;
     TwipsRect rect;
     const char *caption;
     int tabIndex;
 };
 
 inline constexpr std::array<Button, 3> kButtons = {{
-    {"Command2", &Form1Controls::command2, {720, 8160, 1455, 615}, "定时", 6},
-    {"Command3", &Form1Controls::command3, {3000, 8280, 1575, 495}, "停止", 7},
-    {"Command4", &Form1Controls::command4, {5160, 8280, 1935, 495}, "结束", 8},
+    {"Command2", &WindowControls::armButton, {720, 8160, 1455, 615}, "定时", 6},
+    {"Command3", &WindowControls::disarmButton, {3000, 8280, 1575, 495}, "停止", 7},
+    {"Command4", &WindowControls::endButton, {5160, 8280, 1935, 495}, "结束", 8},
 }};
 
-constexpr const Button &row(QPushButton *Form1Controls::*handle) {
+constexpr const Button &row(QPushButton *WindowControls::*handle) {
     return rowOf(kButtons, &Button::handle, handle);
 }
 
@@ -97,7 +109,7 @@ constexpr const Button &row(QPushButton *Form1Controls::*handle) {
 // and take the colour the clock gives them.
 struct Label {
     const char *name;
-    ShadedLabel *Form1Controls::*shadedHandle; // null for a plain label
+    ShadedLabel *WindowControls::*shadedHandle; // null for a plain label
     TwipsRect rect;
     const char *caption;
 };
@@ -108,15 +120,15 @@ inline constexpr std::array<Label, 11> kLabels = {{
     {"Label3(0)", nullptr, {960, 1920, 1335, 615}, "画图区"},
     {"Label3(1)", nullptr, {13200, 1920, 1335, 615}, "画图区"},
     {"Label6", nullptr, {600, 5760, 1095, 375}, "当前日期："},
-    {"Label7", &Form1Controls::label7, {2160, 5760, 2535, 495}, "Label7"},
-    {"Label8", &Form1Controls::label8, {5160, 5760, 1575, 495}, "Label8"},
+    {"Label7", &WindowControls::dateLabel, {2160, 5760, 2535, 495}, "Label7"},
+    {"Label8", &WindowControls::weekdayLabel, {5160, 5760, 1575, 495}, "Label8"},
     {"Label4", nullptr, {600, 6720, 1095, 255}, "当前时间："},
     {"Label5", nullptr, {600, 7560, 975, 375}, "定时时间："},
     {"Label9(0)", nullptr, {3360, 7560, 495, 375}, "时"},
     {"Label9(1)", nullptr, {5160, 7560, 495, 375}, "分"},
 }};
 
-constexpr const Label &row(ShadedLabel *Form1Controls::*handle) {
+constexpr const Label &row(ShadedLabel *WindowControls::*handle) {
     return rowOf(kLabels, &Label::shadedHandle, handle);
 }
 
@@ -152,14 +164,14 @@ inline constexpr std::array<Line, 6> kLines = {{
 
 struct TimerRow {
     const char *name;
-    Timer *Form1Controls::*handle;
+    Timer *WindowControls::*handle;
     int intervalMs;
 };
 
 inline constexpr std::array<TimerRow, 3> kTimers = {{
-    {"Timer1(0)", &Form1Controls::timer1, 400}, // star tick
-    {"Timer2", &Form1Controls::timer2, 1},      // clock tick
-    {"Timer3", &Form1Controls::timer3, 1},      // date tick
+    {"Timer1(0)", &WindowControls::starTimer, 400}, // star tick
+    {"Timer2", &WindowControls::clockTimer, 1},     // clock tick
+    {"Timer3", &WindowControls::colourTimer, 1},    // date tick
 }};
 
 } // namespace morvanta::layout

@@ -11,7 +11,7 @@ namespace morvanta {
 
 namespace {
 
-QString firstText(QLineEdit *Form1Controls::*box) {
+QString firstText(QLineEdit *WindowControls::*box) {
     return QString::fromUtf8(layout::row(box).text);
 }
 
@@ -20,8 +20,9 @@ QString firstText(QLineEdit *Form1Controls::*box) {
 void StartUp::load() {
     starBorder.reset();
     // The pen that the pen boxes' first texts describe: width 10, colour (0, 255, 255).
-    const Pen pen = penFrom(firstText(&Form1Controls::text1), firstText(&Form1Controls::text2),
-                            firstText(&Form1Controls::text3), firstText(&Form1Controls::text4));
+    const Pen pen =
+        penFrom(firstText(&WindowControls::penWidthBox), firstText(&WindowControls::penRedBox),
+                firstText(&WindowControls::penGreenBox), firstText(&WindowControls::penBlueBox));
     canvas.setPenWidth(pen.width);
     canvas.setForeColour(pen.colour);
     runtime.messageBox(maker::welcomeNotice(), BoxStyle::OkCancel, maker::welcomeTitle());

@@ -35,7 +35,7 @@ struct ArmedProgram {
         if (!window)
             return false;
         program.enlarge();
-        timeBox = program.onSurface(toPixels(layout::row(&Form1Controls::text5).rect))
+        timeBox = program.onSurface(toPixels(layout::row(&WindowControls::timeBox).rect))
                       .adjusted(4, 4, -4, -4);
         // The enlarged window has painted the time box, text and all.
         QDeadlineTimer painted(kDeadlineMs);

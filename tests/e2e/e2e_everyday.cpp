@@ -74,18 +74,20 @@ struct Started {
     // The alarm armed by keys alone: Tab to the boxes, the hour and minute typed, Shift+Tab back
     // to "定时", Return.
     void armByKeys(const QString &hour, const QString &minute) {
-        desktop->pressKeys(tabs<QLineEdit * Form1Controls::*>(nullptr, &Form1Controls::text6));
+        desktop->pressKeys(
+            tabs<QLineEdit * WindowControls::*>(nullptr, &WindowControls::alarmHourBox));
         desktop->typeText(hour);
-        desktop->pressKeys(tabs(&Form1Controls::text6, &Form1Controls::text7));
+        desktop->pressKeys(tabs(&WindowControls::alarmHourBox, &WindowControls::alarmMinuteBox));
         desktop->typeText(minute);
-        desktop->pressKeys(tabs(&Form1Controls::text7, &Form1Controls::command2) << "Return");
+        desktop->pressKeys(tabs(&WindowControls::alarmMinuteBox, &WindowControls::armButton)
+                           << "Return");
     }
     // "结束" clicked with the keyboard from the focused control: Tab to it, then Return. Empty
     // when the program then ended cleanly, else what went wrong.
     template <typename Focused> QString endByItsButton(Focused focused = nullptr) {
         if (!desktop->focus(window))
             return QStringLiteral("the window did not get the keyboard");
-        desktop->pressKeys(tabs(focused, &Form1Controls::command4) << "Return");
+        desktop->pressKeys(tabs(focused, &WindowControls::endButton) << "Return");
         const QString ended = program.howItEnded();
         return ended.isEmpty() ? ended : "after Return on 结束 the program was " + ended;
     }
@@ -108,7 +110,7 @@ void EverydayInRealWindow::startsAnimatesAndEndsQuietly() {
     QVERIFY2(s.start(), "the welcome box, then the window, did not come");
     const QImage first = s.desktop->grab(s.window);
     QTRY_VERIFY_WITH_TIMEOUT(s.desktop->grab(s.window) != first, kDeadlineMs);
-    const QString failed = s.endByItsButton<QLineEdit * Form1Controls::*>();
+    const QString failed = s.endByItsButton<QLineEdit * WindowControls::*>();
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     const QByteArray errors = s.program.errors();
     QVERIFY2(errors.isEmpty(), errors.constData());
@@ -134,7 +136,7 @@ void EverydayInRealWindow::alarmArmedByKeysRingsWhileTheWindowIsHidden() {
 
     s.desktop->show(s.window);
     QTRY_VERIFY_WITH_TIMEOUT(!s.desktop->visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
-    const QString failed = s.endByItsButton(&Form1Controls::command2);
+    const QString failed = s.endByItsButton(&WindowControls::armButton);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
@@ -177,7 +179,7 @@ void EverydayInRealWindow::aReminderLeftBehindAnotherWindowIsNotified() {
     s.desktop->pressKeys({"Escape"});
     QTRY_VERIFY_WITH_TIMEOUT(s.desktop->visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), QStringList(), kDeadlineMs);
-    const QString failed = s.endByItsButton(&Form1Controls::command2);
+    const QString failed = s.endByItsButton(&WindowControls::armButton);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 

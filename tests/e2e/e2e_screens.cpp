@@ -149,7 +149,7 @@ void Screens::atTwiceTheScale() {
     xdotool({"windowsize", "--sync", QString::number(window), QString::number(whole.width()),
              QString::number(whole.height())});
     QTRY_COMPARE_WITH_TIMEOUT(geometry(window).size(), whole, kDeadlineMs);
-    const QRect timeBox = toPixels(layout::row(&Form1Controls::text5).rect);
+    const QRect timeBox = toPixels(layout::row(&WindowControls::timeBox).rect);
     const QRect onScreen(QPoint(timeBox.x(), timeBox.y() + menuBar) * 2, timeBox.size() * 2);
     const QRect inside = onScreen.adjusted(8, 8, -8, -8);
     QImage before;

@@ -50,9 +50,9 @@ void Themes::theClockReadsUnderADarkTheme() {
     const QColor menuBar = grab(window).pixelColor(2, 2);
     QVERIFY2(menuBar.lightness() < 100, qPrintable(menuBar.name()));
     const QList<std::pair<const char *, QRect>> controls = {
-        {"time", toPixels(layout::row(&Form1Controls::text5).rect).adjusted(3, 3, -3, -3)},
-        {"date", toPixels(layout::row(&Form1Controls::label7).rect)},
-        {"weekday", toPixels(layout::row(&Form1Controls::label8).rect)}};
+        {"time", toPixels(layout::row(&WindowControls::timeBox).rect).adjusted(3, 3, -3, -3)},
+        {"date", toPixels(layout::row(&WindowControls::dateLabel).rect)},
+        {"weekday", toPixels(layout::row(&WindowControls::weekdayLabel).rect)}};
     // Over several colour steps: every grab a few frames on.
     QSet<int> steps;
     QDeadlineTimer deadline(kDeadlineMs);

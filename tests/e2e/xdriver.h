@@ -68,15 +68,15 @@ QStringList fakeTime(const QStringList &settings);
 template <typename Handle> QPoint centreOf(Handle handle) {
     return toPixels(layout::row(handle).rect).center();
 }
-inline const QPoint kPenWidthBox = centreOf(&Form1Controls::text1);
-inline const QPoint kRedBox = centreOf(&Form1Controls::text2);
-inline const QPoint kGreenBox = centreOf(&Form1Controls::text3);
-inline const QPoint kBlueBox = centreOf(&Form1Controls::text4);
-inline const QPoint kHourBox = centreOf(&Form1Controls::text6);
-inline const QPoint kMinuteBox = centreOf(&Form1Controls::text7);
-inline const QPoint kSetButton = centreOf(&Form1Controls::command2);
-inline const QPoint kEndButton = centreOf(&Form1Controls::command4);
-inline const QPoint kDateLabel = centreOf(&Form1Controls::label7);
+inline const QPoint kPenWidthBox = centreOf(&WindowControls::penWidthBox);
+inline const QPoint kRedBox = centreOf(&WindowControls::penRedBox);
+inline const QPoint kGreenBox = centreOf(&WindowControls::penGreenBox);
+inline const QPoint kBlueBox = centreOf(&WindowControls::penBlueBox);
+inline const QPoint kHourBox = centreOf(&WindowControls::alarmHourBox);
+inline const QPoint kMinuteBox = centreOf(&WindowControls::alarmMinuteBox);
+inline const QPoint kSetButton = centreOf(&WindowControls::armButton);
+inline const QPoint kEndButton = centreOf(&WindowControls::endButton);
+inline const QPoint kDateLabel = centreOf(&WindowControls::dateLabel);
 
 // The surface's size at the first showing.
 inline const QSize kFirstSurface = layout::clientAreaInPixels();

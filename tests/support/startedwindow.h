@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fakeruntime.h"
-#include "runtime/timer.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
+#include "window/timer.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,26 +14,26 @@ namespace morvanta::testing {
 // already out of the record. Ticks and clicks go through the same routes as the real ones.
 struct StartedWindow {
     FakeRuntime runtime;
-    Form1 form{runtime};
+    MainWindow form{runtime};
 
     StartedWindow() {
         form.load();
         runtime.boxes.clear();
         runtime.events.clear();
     }
-    const Form1Controls &controls() const { return form.controls(); }
+    const WindowControls &controls() const { return form.controls(); }
 
     void starTicks(int n) {
         for (int i = 0; i < n; ++i)
-            controls().timer1->tickNow();
+            controls().starTimer->tickNow();
     }
-    void clockTick() { controls().timer2->tickNow(); }
-    void dateTick() { controls().timer3->tickNow(); }
+    void clockTick() { controls().clockTimer->tickNow(); }
+    void dateTick() { controls().colourTimer->tickNow(); }
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void setAlarm(const QString &hour, const QString &minute) {
-        controls().text6->setText(hour);
-        controls().text7->setText(minute);
-        click(controls().command2);
+        controls().alarmHourBox->setText(hour);
+        controls().alarmMinuteBox->setText(minute);
+        click(controls().armButton);
     }
     // The reminder boxes that one clock tick at this time opens.
     int remindersAt(const QString &time) {

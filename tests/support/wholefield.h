@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/form1.h"
 #include "window/layout.h"
+#include "window/mainwindow.h"
 
 #include <QMenuBar>
 
@@ -9,10 +9,10 @@ namespace morvanta::testing {
 
 // The window's size with its whole field in view (the date, time and alarm rows, every star),
 // menu bar included, as a user enlarges it.
-inline QSize wholeFieldSize(const Form1 &form) {
+inline QSize wholeFieldSize(const MainWindow &form) {
     return layout::fieldInPixels() + QSize(0, form.menuBar()->sizeHint().height());
 }
-inline void enlargeToWholeField(Form1 &form) {
+inline void enlargeToWholeField(MainWindow &form) {
     form.resize(wholeFieldSize(form));
 }
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwindow.h"
 
 #include "accessibility.h"
 #include "clock/alarm.h"
@@ -6,18 +6,19 @@
 #include "drawing/canvas.h"
 #include "drawing/pad.h"
 #include "enterclicks.h"
+#include "exposurerunner.h"
 #include "info/info.h"
 #include "info/infoitems.h"
 #include "layout.h"
-#include "runtime/controls.h"
-#include "runtime/keyrepeats.h"
 #include "runtime/runtime.h"
-#include "runtime/timer.h"
 #include "stars/star.h"
 #include "stars/starborder.h"
 #include "startup.h"
+#include "widgets/controls.h"
+#include "widgets/keyrepeats.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
+#include "window/timer.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -49,7 +50,7 @@ QFont starFont() {
 
 } // namespace
 
-Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(runtime) {
+MainWindow::MainWindow(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(runtime) {
     installSurfaceAccessible();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(layout::caption());
@@ -58,36 +59,36 @@ Form1::Form1(Runtime &runtime, QWidget *parent) : QMainWindow(parent), runtime_(
     controls_.surface->setForeColour(layout::kForeColourAtCreation);
     setCentralWidget(controls_.surface);
     buildControls();
-    announceByMinute(controls_.text5);
+    announceByMinute(controls_.timeBox);
     const QVector<QAction *> infoActions = buildMenu();
     buildTimers();
     setTabOrderAndFocus();
 
-    const Form1Controls &c = controls_;
-    pad_ = new DrawingPad(DrawingPad::PenBoxes{c.text1, c.text2, c.text3, c.text4}, *c.surface,
-                          handlers_);
-    alarm_ = std::make_unique<Alarm>(runtime_, c.text6, c.text7);
+    const WindowControls &c = controls_;
+    pad_ = new DrawingPad(
+        DrawingPad::PenBoxes{c.penWidthBox, c.penRedBox, c.penGreenBox, c.penBlueBox}, *c.surface,
+        handlers_);
+    alarm_ = std::make_unique<Alarm>(runtime_, c.alarmHourBox, c.alarmMinuteBox);
     clock_ = std::make_unique<Clock>(runtime_);
-    showClock();
+    connectClock();
     starBorder_ = std::make_unique<StarBorder>(c.stars);
     info_ = std::make_unique<InfoMenu>(runtime_);
     wireHandlers(infoActions);
+    exposure_ = new ExposureRunner(runtime_, *clock_, *alarm_,
+                                   {c.starTimer, c.clockTimer, c.colourTimer}, c.colourTimer, this);
+    connect(exposure_, &ExposureRunner::exposedChanged, this, &MainWindow::exposedChanged);
     resizeToClientArea();
-    // The alarm's watch while the window is out of sight: to the millisecond, not coalesced.
-    alarmWatch_.setSingleShot(true);
-    alarmWatch_.setTimerType(Qt::PreciseTimer);
-    connect(&alarmWatch_, &QTimer::timeout, this, &Form1::watchAlarm);
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-QLineEdit *Form1::textBox(const layout::TextBox &row) const {
+QLineEdit *MainWindow::textBox(const layout::TextBox &row) const {
     if (row.shadedHandle)
         return controls_.*row.shadedHandle;
     return controls_.*row.handle;
 }
 
-void Form1::buildControls() {
+void MainWindow::buildControls() {
     Canvas *surface = controls_.surface;
     // Created bottom layer first: labels and stars, then text boxes and buttons on top of them.
     for (const layout::Label &row : layout::kLabels) {
@@ -148,7 +149,7 @@ void Form1::buildControls() {
     }
 }
 
-QVector<QAction *> Form1::buildMenu() {
+QVector<QAction *> MainWindow::buildMenu() {
     QMenu *menu = menuBar()->addMenu(utf8(kInfoMenuCaption));
     menu->setObjectName(QLatin1String(kInfoMenuName));
     QVector<QAction *> actions;
@@ -164,7 +165,7 @@ QVector<QAction *> Form1::buildMenu() {
     return actions;
 }
 
-void Form1::buildTimers() {
+void MainWindow::buildTimers() {
     for (const layout::TimerRow &row : layout::kTimers) {
         auto *tickSource = new Timer(row.intervalMs, this);
         tickSource->setObjectName(QLatin1String(row.name));
@@ -172,7 +173,7 @@ void Form1::buildTimers() {
     }
 }
 
-void Form1::setTabOrderAndFocus() {
+void MainWindow::setTabOrderAndFocus() {
     QVector<std::pair<int, QWidget *>> order;
     for (const layout::TextBox &row : layout::kTextBoxes)
         order.append({row.tabIndex, textBox(row)});
@@ -185,14 +186,14 @@ void Form1::setTabOrderAndFocus() {
     order.front().second->setFocus();
 }
 
-void Form1::wireHandlers(const QVector<QAction *> &infoActions) {
-    const Form1Controls &c = controls_;
-    connect(c.command2, &QPushButton::clicked, handlers_, [this] { alarm_->set(); });
-    connect(c.command3, &QPushButton::clicked, handlers_, [this] { alarm_->stop(); });
-    connect(c.command4, &QPushButton::clicked, handlers_, [this] { endProgram(); });
-    connect(c.timer1, &Timer::ticked, handlers_, [this] { starBorder_->starTick(); });
-    connect(c.timer2, &Timer::ticked, handlers_, [this] { clockTick(); });
-    connect(c.timer3, &Timer::ticked, handlers_, [this] { clock_->dateTick(); });
+void MainWindow::wireHandlers(const QVector<QAction *> &infoActions) {
+    const WindowControls &c = controls_;
+    connect(c.armButton, &QPushButton::clicked, handlers_, [this] { alarm_->set(); });
+    connect(c.disarmButton, &QPushButton::clicked, handlers_, [this] { alarm_->stop(); });
+    connect(c.endButton, &QPushButton::clicked, handlers_, [this] { endProgram(); });
+    connect(c.starTimer, &Timer::ticked, handlers_, [this] { starBorder_->starTick(); });
+    connect(c.clockTimer, &Timer::ticked, handlers_, [this] { clockTick(); });
+    connect(c.colourTimer, &Timer::ticked, handlers_, [this] { clock_->dateTick(); });
     for (int i = 0; i < infoActions.size(); ++i) {
         const InfoMenu::Item &item = kInfoItems[i];
         connect(infoActions[i], &QAction::triggered, handlers_,
@@ -200,26 +201,27 @@ void Form1::wireHandlers(const QVector<QAction *> &infoActions) {
     }
 }
 
-void Form1::showClock() {
-    const Form1Controls &c = controls_;
-    connect(clock_.get(), &Clock::timeShown, c.text5,
-            [box = c.text5](const QString &time) { setText(box, time); });
-    connect(clock_.get(), &Clock::dateShown, c.label7,
-            [label = c.label7](const QString &date) { setCaption(label, date); });
-    connect(clock_.get(), &Clock::weekdayShown, c.label8,
-            [label = c.label8](const QString &weekday) { setCaption(label, weekday); });
-    connect(clock_.get(), &Clock::dateColourShown, c.label7, &ShadedLabel::setShade);
-    connect(clock_.get(), &Clock::weekdayColourShown, c.label8, &ShadedLabel::setShade);
-    connect(clock_.get(), &Clock::timeColourShown, c.text5, &ShadedLineEdit::setShade);
+void MainWindow::connectClock() {
+    const WindowControls &c = controls_;
+    connect(clock_.get(), &Clock::timeShown, c.timeBox,
+            [box = c.timeBox](const QString &time) { setText(box, time); });
+    connect(clock_.get(), &Clock::dateShown, c.dateLabel,
+            [label = c.dateLabel](const QString &date) { setCaption(label, date); });
+    connect(clock_.get(), &Clock::weekdayShown, c.weekdayLabel,
+            [label = c.weekdayLabel](const QString &weekday) { setCaption(label, weekday); });
+    connect(clock_.get(), &Clock::dateColourShown, c.dateLabel, &ShadedLabel::setBackgroundColour);
+    connect(clock_.get(), &Clock::weekdayColourShown, c.weekdayLabel,
+            &ShadedLabel::setBackgroundColour);
+    connect(clock_.get(), &Clock::timeColourShown, c.timeBox, &ShadedLineEdit::setBackgroundColour);
 }
 
-void Form1::clockTick() {
+void MainWindow::clockTick() {
     // The one handler where two parts meet: the time is written, then the alarm is checked.
     clock_->clockTick();
     alarm_->check();
 }
 
-void Form1::keepSizeOnNewScreen() {
+void MainWindow::keepSizeOnNewScreen() {
     // A window system that scales each screen by its own factor hands the window over in device
     // pixels, so on a screen of another scale it would come out half or twice its size (the first
     // showing included, when the window lands on a screen other than the one it was made for).
@@ -229,99 +231,57 @@ void Form1::keepSizeOnNewScreen() {
         this, [this, kept] { resize(kept); }, Qt::QueuedConnection);
 }
 
-void Form1::resizeToClientArea() {
+void MainWindow::resizeToClientArea() {
     const QSize client = layout::clientAreaInPixels();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 }
 
-QVector<Timer *> Form1::timers() const {
-    return {controls_.timer1, controls_.timer2, controls_.timer3};
-}
-
-void Form1::load() {
+void MainWindow::load() {
     StartUp{runtime_, *starBorder_, *controls_.surface}.load();
 }
 
-void Form1::startTimers() {
-    if (ended_ || running_)
-        return;
-    running_ = true;
-    runForSight();
+void MainWindow::startTimers() {
+    if (!ended_)
+        exposure_->start();
 }
 
-void Form1::showEvent(QShowEvent *event) {
+bool MainWindow::isExposed() const {
+    return exposure_->isExposed();
+}
+
+const QTimer &MainWindow::alarmWatch() const {
+    return exposure_->alarmWatch();
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
     // Sizing a star loads its font, a second Chinese face: not before the welcome box is up.
     if (!starsSized_) {
         for (Star *star : controls_.stars)
             star->adjustSize();
         starsSized_ = true;
     }
-    // The window learns from its platform window whether it is on screen, and when it lands
-    // on another screen.
+    // The window learns from its platform window whether it is exposed, and when it lands on
+    // another screen.
     if (QWindow *platformWindow = windowHandle()) {
-        platformWindow->installEventFilter(this);
         if (!screenWatched_) {
-            connect(platformWindow, &QWindow::screenChanged, this, &Form1::keepSizeOnNewScreen);
+            connect(platformWindow, &QWindow::screenChanged, this,
+                    &MainWindow::keepSizeOnNewScreen);
             screenWatched_ = true;
         }
-        setSeen(platformWindow->isExposed());
+        exposure_->follow(platformWindow);
     }
     QMainWindow::showEvent(event);
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle())
-        setSeen(windowHandle()->isExposed());
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void Form1::setSeen(bool seen) {
-    if (seen == seen_)
-        return;
-    seen_ = seen;
-    if (!running_ || ended_)
-        return;
-    if (seen)
-        clock_->catchUp((runtime_.steadyMsecs() - unseenSince_) / controls_.timer3->interval());
-    emit sightChanged(seen);
-    runForSight();
-}
-
-void Form1::runForSight() {
-    if (seen_) {
-        alarmWatch_.stop();
-        for (Timer *t : timers())
-            t->start();
-        return;
-    }
-    for (Timer *t : timers())
-        t->stop();
-    unseenSince_ = runtime_.steadyMsecs();
-    watchAlarm();
-}
-
-void Form1::watchAlarm() {
-    if (ended_ || seen_)
-        return;
-    const bool reminded = alarm_->check();
-    // After a reminder, the next check comes as soon as a tick would: the minute may go on.
-    const int wait =
-        reminded ? kTimerGranularityMs : std::min(runtime_.msecsToNextMinute() + 1, 1000);
-    if (!ended_ && !seen_)
-        alarmWatch_.start(wait);
-}
-
-void Form1::endProgram() {
+void MainWindow::endProgram() {
     ended_ = true;
     // Every handler's connection goes with it (the drawing pad too): none runs after the end.
     delete handlers_;
-    alarmWatch_.stop();
-    for (Timer *t : timers())
-        t->stop();
+    exposure_->stop();
     runtime_.end();
 }
 
-void Form1::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event) {
     if (!ended_)
         endProgram();
     event->accept();
