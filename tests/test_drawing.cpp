@@ -56,6 +56,15 @@ struct Pad : testing::StartedWindow {
             move(at, button);
         release(moves.isEmpty() ? pressAt : moves.last(), button);
     }
+    // The pointer on a device pixel of the window, delivered as the window system delivers it:
+    // that pixel in the window's logical coordinates, a fraction at 1.25 or 1.75.
+    void deliver(QEvent::Type type, QPoint devicePixel, Qt::MouseButtons held,
+                 Qt::MouseButton button) {
+        QWindow *window = form.windowHandle();
+        const QPointF at = QPointF(devicePixel) / window->devicePixelRatio();
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, button, type, Qt::NoModifier,
+                            int(QDateTime::currentMSecsSinceEpoch()));
+    }
     QColor drawn(QPoint at) const { return form.canvas().drawing().pixelColor(at); }
     // The box round everything drawn that is not the background, within the given area.
     QRect inkBounds(QRect area) const {
@@ -89,6 +98,12 @@ private slots:
     void aNewPixelRatioPaintsTheDrawingAfresh_data();
     void aNewPixelRatioPaintsTheDrawingAfresh();
     void aLongDrawingIsPaintedAfreshInSlices();
+    void aRatioChangedAgainMidwayIsTheOneShown_data();
+    void aRatioChangedAgainMidwayIsTheOneShown();
+    void dotsStayOverTheBackgroundLaidInSlices();
+    void aMoveToAnotherScreenAloneRepaintsTheDrawing();
+    void aDotFromThePointerCoversItsOwnPixels_data();
+    void aDotFromThePointerCoversItsOwnPixels();
     void aDotCoversItsOwnPixels_data();
     void aDotCoversItsOwnPixels();
     void slowStrokeIsContinuousAtEveryScale_data();
@@ -375,6 +390,71 @@ void DrawingTest::aLongDrawingIsPaintedAfreshInSlices() {
     QCOMPARE(drawing.pixelColor(2 * 150, 2 * 150), QColor(255, 0, 0));
 }
 
+// A long drawing (a day's strokes) at 1×, the slices of its repainting about to start.
+static void drawALongDrawing(Canvas &canvas) {
+    canvas.keepDrawing(canvas.size(), 1.0);
+    canvas.setPenWidth(10);
+    canvas.setForeColour(QColor(255, 0, 0));
+    for (int i = 0; i < 200'000; ++i)
+        canvas.drawPoint(QPointF(150 + i % 700, 150 + (i / 700) % 400) * 15);
+}
+
+void DrawingTest::aRatioChangedAgainMidwayIsTheOneShown_data() {
+    QTest::addColumn<qreal>("last");
+    QTest::newRow("back to the old ratio") << 1.0;
+    QTest::newRow("on to a third") << 1.5;
+}
+
+// Moved on again while its repainting runs, the drawing ends at the last screen's ratio.
+void DrawingTest::aRatioChangedAgainMidwayIsTheOneShown() {
+    QFETCH(qreal, last);
+    Pad pad;
+    Canvas &canvas = pad.canvas();
+    drawALongDrawing(canvas);
+    canvas.keepDrawing(canvas.size(), 2.0);
+    QVERIFY(canvas.repainting());
+    canvas.keepDrawing(canvas.size(), last);
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas.repainting(), 60000);
+    const QImage drawing = canvas.drawing();
+    QCOMPARE(drawing.devicePixelRatio(), last);
+    QCOMPARE(drawing.pixelColor(QPoint(400, 300) * last), QColor(255, 0, 0));
+    QCOMPARE(drawing.pixelColor(QPoint(100, 100) * last), kPink);
+}
+
+// At 4× the background alone takes several slices to lay: no dot is laid before it, to be
+// covered by it.
+void DrawingTest::dotsStayOverTheBackgroundLaidInSlices() {
+    Pad pad;
+    Canvas &canvas = pad.canvas();
+    canvas.keepDrawing(canvas.size(), 1.0);
+    canvas.setPenWidth(4);
+    canvas.setForeColour(QColor(0, 0, 255));
+    const QList<QPoint> dots = {{50, 60}, {500, 400}, {1000, 700}};
+    for (QPoint dot : dots)
+        canvas.drawPoint(QPointF(dot) * 15);
+    canvas.keepDrawing(canvas.size(), 4.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas.repainting(), 60000);
+    const QImage drawing = canvas.drawing();
+    QCOMPARE(drawing.devicePixelRatio(), 4.0);
+    for (QPoint dot : dots)
+        QCOMPARE(drawing.pixelColor(dot * 4), QColor(0, 0, 255));
+}
+
+// Moved to a screen of another scale and nothing else (no resize comes with it), the drawing
+// follows the screen's ratio.
+void DrawingTest::aMoveToAnotherScreenAloneRepaintsTheDrawing() {
+    Pad pad;
+    QVERIFY(testing::moveToScreen(pad.form, testing::screenAt("1")));
+    pad.stroke({300, 250}, {{301, 250}});
+    QCOMPARE(pad.canvas().drawing().devicePixelRatio(), 1.0);
+    const QSize size = pad.form.size();
+    QVERIFY(testing::moveToScreen(pad.form, testing::screenAt("2")));
+    QTRY_COMPARE(pad.canvas().drawing().devicePixelRatio(), 2.0);
+    QTRY_VERIFY(!pad.canvas().repainting());
+    QCOMPARE(pad.form.size(), size);
+    QCOMPARE(pad.canvas().drawing().pixelColor(602, 500), QColor(0, 255, 255));
+}
+
 void DrawingTest::aDotCoversItsOwnPixels_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("width");
@@ -389,6 +469,7 @@ void DrawingTest::aDotCoversItsOwnPixels_data() {
     QTest::newRow("width 3 at 2, odd column") << 2.0 << 3 << 401 << 398 << 403;
     QTest::newRow("width 3 at 2, even column") << 2.0 << 3 << 400 << 397 << 402;
     QTest::newRow("width 1 at 2, odd column") << 2.0 << 1 << 401 << 400 << 401;
+    QTest::newRow("width 0 at 2, as width 1") << 2.0 << 0 << 401 << 400 << 401;
     QTest::newRow("width 3 at 1.5: five pixels") << 1.5 << 3 << 301 << 299 << 303;
     QTest::newRow("width 2 at 1.25: three pixels") << 1.25 << 2 << 251 << 250 << 252;
 }
@@ -485,9 +566,7 @@ void DrawingTest::slowStrokeFromThePointerIsContinuousAtEveryScale() {
     const int row = int(std::ceil((surfaceAt.y() + 250) * ratio));
     const int first = int(std::ceil(200 * ratio)), last = int(std::floor(240 * ratio));
     const auto deliver = [&](QEvent::Type type, int x, Qt::MouseButtons held, Qt::MouseButton b) {
-        const QPointF at = QPointF(x, row) * (1 / ratio);
-        qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, b, type, Qt::NoModifier,
-                            int(QDateTime::currentMSecsSinceEpoch()));
+        pad.deliver(type, {x, row}, held, b);
     };
     const int rowOnSurface = int(std::floor(row - surfaceAt.y() * ratio));
     const auto inked = [&](int x) {
@@ -518,6 +597,48 @@ void DrawingTest::slowStrokeFromThePointerIsContinuousAtEveryScale() {
     QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("%1 dots beside the pointer, first at %2")
                                               .arg(missed.size())
                                               .arg(missed.value(0))));
+}
+
+void DrawingTest::aDotFromThePointerCoversItsOwnPixels_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("width 1 at 2, odd device pixel") << "2" << 1 << 201 << 200 << 201;
+    QTest::newRow("width 1 at 2, even device pixel") << "2" << 1 << 200 << 199 << 200;
+    QTest::newRow("width 1 at 1.25") << "1.25" << 1 << 251 << 251 << 251;
+    QTest::newRow("width 1 at 1.5: two pixels") << "1.5" << 1 << 301 << 300 << 301;
+}
+
+// As aDotCoversItsOwnPixels, from the pointer: the dot is placed by the device pixel the window
+// system says the pointer is on, not by Qt's rounding of it to a logical pixel.
+void DrawingTest::aDotFromThePointerCoversItsOwnPixels() {
+    QFETCH(QString, scale);
+    QFETCH(int, width);
+    QFETCH(int, column);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    Pad pad;
+    QVERIFY(testing::moveToScreen(pad.form, testing::screenAt(scale)));
+    pad.setPen({QString::number(width), "255", "0", "0"});
+    const qreal ratio = pad.form.windowHandle()->devicePixelRatio();
+    const int surfaceTop = pad.canvas().mapTo(&pad.form, QPoint(0, 0)).y();
+    const int row = int(std::ceil((surfaceTop + 250) * ratio));
+    pad.deliver(QEvent::MouseButtonPress, {column - 4, row}, Qt::LeftButton, Qt::LeftButton);
+    pad.deliver(QEvent::MouseMove, {column, row}, Qt::LeftButton, Qt::NoButton);
+    pad.deliver(QEvent::MouseButtonRelease, {column, row}, Qt::NoButton, Qt::LeftButton);
+    const QImage drawing = pad.canvas().drawing();
+    const int rowOnSurface = int(std::floor(row - surfaceTop * ratio));
+    QList<int> inked;
+    for (int x = column - 10; x <= column + 10; ++x) {
+        if (drawing.pixelColor(x, rowOnSurface) == QColor(255, 0, 0))
+            inked << x;
+    }
+    QVERIFY(!inked.isEmpty());
+    QCOMPARE(inked.first(), first);
+    QCOMPARE(inked.last(), last);
+    QCOMPARE(inked.size(), last - first + 1);
 }
 
 void DrawingTest::nothingDrawnNeedsNoDrawing() {

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "runtime/messagebox.h"
 #include "runtime/qtruntime.h"
 #include "support/eventcounter.h"
 #include "support/keys.h"

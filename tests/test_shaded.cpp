@@ -36,6 +36,15 @@ enum class Dots { None, Before, After };
 const QColor kShades[] = {QColor(10, 155, 50), QColor(20, 155, 50), QColor(10, 155, 50),
                           QColor(250, 155, 50)};
 
+// A dark desktop theme: light text on dark grounds.
+QPalette darkTheme() {
+    QPalette dark(QColor(60, 60, 64), QColor(45, 45, 48));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    return dark;
+}
+
 // A surface with a shaded control and a plain twin in the same place; one shows at a time. The
 // place is a whole number of logical pixels, so at 1.25, 1.5 and 1.75 it starts between device
 // pixels, as the time box below the menu bar does.
@@ -175,6 +184,8 @@ private slots:
     void bothFollowAChangeOfTheme_data();
     void bothFollowAChangeOfTheme();
     void aPanelThatDoesNotStretchIsDrawnAsItIs();
+    void readableText_data();
+    void readableText();
     void theClockReadsUnderEveryTheme_data();
     void theClockReadsUnderEveryTheme();
 };
@@ -187,35 +198,56 @@ void ShadedTest::textBoxPaintsAsAPlainOne_data() {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("leadingAction");
     QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("theme");
     QTest::newRow("the running time")
-        << "08:45:07" << Dots::None << false << false << true << false << "1";
-    QTest::newRow("no text") << "" << Dots::None << false << false << true << false << "1";
+        << "08:45:07" << Dots::None << false << false << true << false << "1"
+        << "light";
+    QTest::newRow("no text") << "" << Dots::None << false << false << true << false << "1"
+                             << "light";
     QTest::newRow("Chinese text") << "当前时间" << Dots::None << false << false << true << false
-                                  << "1";
+                                  << "1"
+                                  << "light";
     QTest::newRow("dots under its corners")
-        << "08:45:07" << Dots::Before << false << false << true << false << "1";
+        << "08:45:07" << Dots::Before << false << false << true << false << "1"
+        << "light";
     QTest::newRow("dots drawn under it while it is shown")
-        << "08:45:07" << Dots::After << false << false << true << false << "1";
+        << "08:45:07" << Dots::After << false << false << true << false << "1"
+        << "light";
     QTest::newRow("text wider than the box")
         << "08:45:07 08:45:07 08:45:07 08:45:07" << Dots::Before << false << false << true << false
-        << "1";
+        << "1"
+        << "light";
     QTest::newRow("being edited") << "08:45:07" << Dots::Before << true << false << true << false
-                                  << "1";
+                                  << "1"
+                                  << "light";
     QTest::newRow("part of the text selected")
-        << "08:45:07" << Dots::None << false << true << true << false << "1";
+        << "08:45:07" << Dots::None << false << true << true << false << "1"
+        << "light";
     QTest::newRow("an action before the text")
-        << "08:45:07" << Dots::None << false << false << true << true << "1";
-    QTest::newRow("disabled") << "08:45:07" << Dots::None << false << false << false << false
-                              << "1";
+        << "08:45:07" << Dots::None << false << false << true << true << "1"
+        << "light";
+    QTest::newRow("disabled") << "08:45:07" << Dots::None << false << false << false << false << "1"
+                              << "light";
+    // Under a dark theme the text is the theme's where it reads on the colour, else black; the
+    // last colour is dark, where the theme's light text reads again.
+    QTest::newRow("under a dark theme")
+        << "08:45:07" << Dots::None << false << false << true << false << "1"
+        << "dark";
+    QTest::newRow("being edited under a dark theme")
+        << "08:45:07" << Dots::Before << true << false << true << false << "1"
+        << "dark";
+    QTest::newRow("being edited under a dark theme at 2")
+        << "08:45:07" << Dots::Before << true << false << true << false << "2"
+        << "dark";
     // At fractional scales the box starts between device pixels; at 2 and 3 each pixel is four
     // and nine.
     for (const char *scale : {"1.25", "1.5", "1.75", "2", "3"}) {
         QTest::addRow("the running time at %s", scale)
-            << "08:45:07" << Dots::None << false << false << true << false << scale;
+            << "08:45:07" << Dots::None << false << false << true << false << scale << "light";
         QTest::addRow("dots under its corners at %s", scale)
-            << "08:45:07" << Dots::Before << false << false << true << false << scale;
+            << "08:45:07" << Dots::Before << false << false << true << false << scale << "light";
         QTest::addRow("being edited at %s", scale)
-            << "08:45:07" << Dots::Before << true << false << true << false << scale;
+            << "08:45:07" << Dots::Before << true << false << true << false << scale << "light";
     }
 }
 
@@ -227,6 +259,14 @@ void ShadedTest::textBoxPaintsAsAPlainOne() {
     QFETCH(bool, enabled);
     QFETCH(bool, leadingAction);
     QFETCH(QString, scale);
+    QFETCH(QString, theme);
+    const QPalette desktopPalette = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktopPalette); });
+    QList<QColor> shades(std::begin(kShades), std::end(kShades));
+    if (theme == "dark") {
+        QApplication::setPalette(darkTheme());
+        shades.append(QColor(20, 30, 60));
+    }
     Twins<QLineEdit, ShadedLineEdit> twins(text, screenAt(scale));
     QCOMPARE(twins.surface.devicePixelRatioF(), scale.toDouble());
     if (dots == Dots::Before)
@@ -240,15 +280,15 @@ void ShadedTest::textBoxPaintsAsAPlainOne() {
     }
     twins.surface.show();
     QVERIFY(QTest::qWaitForWindowActive(&twins.surface));
-    for (const QColor &shade : kShades) {
-        if (dots == Dots::After && &shade == &kShades[2])
+    for (int i = 0; i < shades.size(); ++i) {
+        if (dots == Dots::After && i == 2)
             twins.dotCorners();
-        giveShade(twins, shade);
+        giveShade(twins, shades[i]);
         const QImage expected = twins.seen(twins.plain, focused);
         QVERIFY(!expected.isNull());
         QCOMPARE(twins.seen(twins.shaded, focused), expected);
     }
-    QCOMPARE(twins.shaded->backgroundColour(), kShades[std::size(kShades) - 1]);
+    QCOMPARE(twins.shaded->backgroundColour(), shades.last());
 }
 
 // What the shading is for: a new colour costs no palette change (and no new layout of the text)
@@ -480,10 +520,7 @@ void ShadedTest::bothFollowAChangeOfTheme() {
         QApplication::setPalette(desktopPalette);
         QApplication::setStyle(QStyleFactory::create(styleName));
     });
-    QPalette dark(QColor(60, 60, 64), QColor(45, 45, 48));
-    dark.setColor(QPalette::Base, QColor(30, 30, 32));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    const QPalette dark = darkTheme();
     if (change == "desktop palette") {
         QApplication::setPalette(dark);
         // The desktop's palette reaches the windows by event.
@@ -538,6 +575,36 @@ void ShadedTest::aPanelThatDoesNotStretchIsDrawnAsItIs() {
     QCOMPARE(boxes.shaded->panelsKept(), 0);
 }
 
+void ShadedTest::readableText_data() {
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<QColor>("shown");
+    const QColor time(0, 155, 50), black(Qt::black), white(Qt::white);
+    QTest::newRow("dark grey on the time's green: 5.5:1, kept")
+        << QColor(8, 8, 8) << time << QColor(8, 8, 8);
+    QTest::newRow("31 grey on the time's green: 4.50:1, kept")
+        << QColor(31, 31, 31) << time << QColor(31, 31, 31);
+    QTest::newRow("32 grey on the time's green: 4.45:1, black")
+        << QColor(32, 32, 32) << time << black;
+    QTest::newRow("mid grey on the time's green: 3.5:1, black")
+        << QColor(50, 50, 50) << time << black;
+    QTest::newRow("a dark theme's text on the palest date colour: black")
+        << QColor(230, 230, 230) << QColor(250, 255, 255) << black;
+    QTest::newRow("a light theme's text on a dark blue: white")
+        << QColor(40, 40, 40) << QColor(20, 30, 90) << white;
+    QTest::newRow("a dark theme's text on a dark blue: kept")
+        << QColor(230, 230, 230) << QColor(20, 30, 90) << QColor(230, 230, 230);
+}
+
+// The theme's text where it reads by 4.5:1 or more on the ground, else black or white, whichever
+// stands out more.
+void ShadedTest::readableText() {
+    QFETCH(QColor, text);
+    QFETCH(QColor, ground);
+    QFETCH(QColor, shown);
+    QCOMPARE(readableOn(ground, text), shown);
+}
+
 void ShadedTest::theClockReadsUnderEveryTheme_data() {
     QTest::addColumn<QString>("theme");
     QTest::newRow("light") << "light";
@@ -551,11 +618,7 @@ void ShadedTest::theClockReadsUnderEveryTheme() {
     const QPalette desktopPalette = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(desktopPalette); });
     if (theme == "dark") {
-        QPalette dark(QColor(60, 60, 64), QColor(45, 45, 48));
-        dark.setColor(QPalette::Base, QColor(30, 30, 32));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(darkTheme());
     }
     testing::StartedWindow w;
     w.form.show();

@@ -5,23 +5,11 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <memory>
-
-class QMessageBox;
 
 namespace morvanta {
 
-// A message box set up for a style. Only a fresh press of a key answers it, never a held key's
-// repeats. Kept apart from showing it so that the set-up can be checked on its own.
-std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, BoxStyles style,
-                                            const QString &title, QWidget *parent);
-// The size a window manager commonly writes titles in (the application's face, at least 11
-// points), and the width a box needs so that its title shows whole, in bold, next to the frame's
-// icon and buttons.
-QFont commonTitleFont();
-int widthToShowTitle(const QString &title);
-BoxAnswer answerFor(const QMessageBox &box);
-
+// The runtime on Qt and the system: message boxes, the system clock, the user's locale, the
+// desktop's bell and the event loop's end.
 class QtRuntime final : public Runtime {
 public:
     // Boxes are centred on, and modal to, this window while it is on screen.
@@ -37,7 +25,7 @@ public:
 
 private:
     QPointer<QWidget> window_;
-    // The local date and time at the start of the second last read.
+    // The local date and time at the start of the second the clock was last read in.
     qint64 localSecond_ = -1;
     ClockReading secondStart_;
     Bell bell_;
