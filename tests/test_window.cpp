@@ -161,7 +161,6 @@ void WindowTest::labelColours() {
     // The date and weekday keep the default label colours until the first date tick.
     QCOMPARE(form.controls().dateLabel->backgroundColour(),
              QLabel().palette().color(QPalette::Window));
-    QCOMPARE(form.canvas().foreColour(), QColor(128, 255, 128));
 }
 
 void WindowTest::starPlaces_data() {

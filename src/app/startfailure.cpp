@@ -10,6 +10,13 @@ namespace morvanta {
 
 namespace {
 
+// What the user is told when no window can open: one line naming what failed, read from the
+// messages Qt gave while it tried its platforms (in order) and from the environment they read.
+struct StartEnvironment {
+    QString x11Display;     // DISPLAY
+    QString waylandDisplay; // WAYLAND_DISPLAY
+};
+
 // Qt's message handler is a plain function; the guard that is keeping messages is found here.
 // Set only while a guard lives, during the making of the application object.
 StartFailureGuard *activeGuard = nullptr;
@@ -30,8 +37,6 @@ QString reasonForPlatform(const QString &plugin, bool installed, const StartEnvi
     return QStringLiteral("the platform plugin \"%1\" could not start").arg(plugin);
 }
 
-} // namespace
-
 QString describeStartFailure(const QStringList &messages, const StartEnvironment &environment) {
     static const QRegularExpression notFound(
         QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
@@ -50,6 +55,8 @@ QString describeStartFailure(const QStringList &messages, const StartEnvironment
     return QStringLiteral("%1: cannot open the window: %2")
         .arg(QLatin1String(product::kExecutable), reasons.join(QStringLiteral("; ")));
 }
+
+} // namespace
 
 StartFailureGuard::StartFailureGuard() {
     activeGuard = this;

@@ -6,14 +6,6 @@
 
 namespace morvanta {
 
-// What the user is told when no window can open: one line naming what failed, read from the
-// messages Qt gave while it tried its platforms (in order) and from the environment they read.
-struct StartEnvironment {
-    QString x11Display;     // DISPLAY
-    QString waylandDisplay; // WAYLAND_DISPLAY
-};
-QString describeStartFailure(const QStringList &messages, const StartEnvironment &environment);
-
 // Held while the application object is made. Qt's messages are kept back meanwhile: should no
 // platform start, the program ends with the one line above and status 1 instead of Qt's page of
 // plugin errors; otherwise they are passed on as usual when the guard ends.

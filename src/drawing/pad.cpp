@@ -8,17 +8,34 @@
 namespace morvanta {
 
 namespace {
+
+// A pen: its width in pixels and its colour.
+struct Pen {
+    std::int16_t width;
+    QColor colour;
+};
+
 std::int16_t numberIn(const QString &text) {
     return toInt16(leadingNumber(text));
 }
-} // namespace
 
+// The pen that the four pen texts describe (width, red, green, blue): each is read as the number
+// it starts with and converted to a 16-bit whole number, in that order.
 Pen penFrom(const QString &width, const QString &red, const QString &green, const QString &blue) {
     const std::int16_t w = numberIn(width);
     const int r = numberIn(red);
     const int g = numberIn(green);
     const int b = numberIn(blue);
     return {w, rgb(r, g, b)};
+}
+
+} // namespace
+
+void takeUpPen(Canvas &canvas, const QString &width, const QString &red, const QString &green,
+               const QString &blue) {
+    const Pen pen = penFrom(width, red, green, blue);
+    canvas.setPenWidth(pen.width);
+    canvas.setForeColour(pen.colour);
 }
 
 DrawingPad::DrawingPad(PenBoxes boxes, Canvas &canvas, QObject *parent)
@@ -30,10 +47,8 @@ DrawingPad::DrawingPad(PenBoxes boxes, Canvas &canvas, QObject *parent)
 
 void DrawingPad::mouseDown() {
     penDown_ = true;
-    const Pen pen = penFrom(boxes_.width->text(), boxes_.red->text(), boxes_.green->text(),
-                            boxes_.blue->text());
-    canvas_.setPenWidth(pen.width);
-    canvas_.setForeColour(pen.colour);
+    takeUpPen(canvas_, boxes_.width->text(), boxes_.red->text(), boxes_.green->text(),
+              boxes_.blue->text());
 }
 
 void DrawingPad::mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPointF twips) {

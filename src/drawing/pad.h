@@ -12,15 +12,9 @@ namespace morvanta {
 
 class Canvas;
 
-// A pen: its width in pixels and its colour.
-struct Pen {
-    std::int16_t width;
-    QColor colour;
-};
-
-// The pen that the four pen texts describe (width, red, green, blue): each is read as the number
-// it starts with and converted to a 16-bit whole number, in that order.
-Pen penFrom(const QString &width, const QString &red, const QString &green, const QString &blue);
+// The canvas draws from now on in the pen that the four pen texts describe.
+void takeUpPen(Canvas &canvas, const QString &width, const QString &red, const QString &green,
+               const QString &blue);
 
 // Freehand drawing: while a mouse button is held on the canvas, every reported pointer position
 // gets a dot in the pen that the four pen boxes described when the button went down. It listens

@@ -4,9 +4,9 @@
 
 #include <QString>
 
-// The maker's name, notice, box titles and contact details, in one place. They belong to no real
-// person or company: the area code 0000 is not in use, the address does not exist, and the
-// website lives under example.com.
+// The maker's name, notices, box titles, the reminder notification's action and contact details,
+// in one place. They belong to no real person or company: the area code 0000 is not in use, the
+// address does not exist, and the website lives under example.com.
 namespace morvanta::maker {
 
 inline constexpr char kSignature[] = "Quenlor Velmadri 2004";
@@ -16,6 +16,10 @@ inline QString welcomeTitle() {
 }
 inline QString reminderTitle() {
     return QLatin1String(kSignature) + QStringLiteral("向您提示");
+}
+// The name of the click on a notification that stands in for a reminder: it opens the reminder.
+inline QString openNotificationAction() {
+    return QStringLiteral("打开");
 }
 inline QString welcomeNotice() {
     return QStringLiteral("欢迎使用 Morvanta ") + QLatin1String(product::kVersionLabel) +

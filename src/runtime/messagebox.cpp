@@ -10,6 +10,11 @@
 
 namespace morvanta {
 
+namespace {
+
+// The size a window manager commonly writes titles in (the application's face, at least 11
+// points), and the width a box needs so that its title shows whole, in bold, next to the frame's
+// icon and buttons.
 QFont commonTitleFont() {
     QFont font = QApplication::font();
     font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
@@ -26,6 +31,8 @@ int widthToShowTitle(const QString &title) {
     const int frameItems = 4 * (metrics.height() + 8);
     return text + frameItems + 2 * metrics.height();
 }
+
+} // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(const QString &prompt, BoxStyles style,
                                             const QString &title, QWidget *parent) {

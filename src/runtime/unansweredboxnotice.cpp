@@ -1,5 +1,6 @@
 #include "unansweredboxnotice.h"
 
+#include "product/maker.h"
 #include "product/product.h"
 
 #include <QDBusConnection>
@@ -8,7 +9,7 @@
 #include <QDBusPendingReply>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QWidget>
+#include <QMessageBox>
 
 namespace morvanta {
 
@@ -31,12 +32,12 @@ QDBusMessage call(const char *method) {
 
 } // namespace
 
-void UnansweredBoxNotice::watch(QWidget *box) {
+void UnansweredBoxNotice::watch(QMessageBox *box) {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         new UnansweredBoxNotice(box);
 }
 
-UnansweredBoxNotice::UnansweredBoxNotice(QWidget *box) : QObject(box), box_(box) {
+UnansweredBoxNotice::UnansweredBoxNotice(QMessageBox *box) : QObject(box), box_(box) {
     settling_.setSingleShot(true);
     settling_.setInterval(kSettlingMs);
     connect(&settling_, &QTimer::timeout, this, &UnansweredBoxNotice::notifyIfStillUnseen);
@@ -78,8 +79,8 @@ void UnansweredBoxNotice::notifyIfStillUnseen() {
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(kCritical)},
                             {QStringLiteral("desktop-entry"), QLatin1String(product::kAppId)}};
     notify << QLatin1String(product::kName) << uint(0) << QString() << box_->windowTitle()
-           << box_->property("text").toString()
-           << QStringList{QLatin1String(kDefaultAction), QStringLiteral("打开")} << hints
+           << box_->text()
+           << QStringList{QLatin1String(kDefaultAction), maker::openNotificationAction()} << hints
            << kNeverExpires;
     asking_ = true;
     withdrawnWhileAsking_ = false;

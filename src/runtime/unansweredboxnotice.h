@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-class QWidget;
+class QMessageBox;
 
 namespace morvanta {
 
@@ -16,9 +16,9 @@ class UnansweredBoxNotice : public QObject {
     Q_OBJECT
 public:
     // Watches the box, as its child, where the desktop needs it; elsewhere does nothing.
-    static void watch(QWidget *box);
+    static void watch(QMessageBox *box);
 
-    explicit UnansweredBoxNotice(QWidget *box);
+    explicit UnansweredBoxNotice(QMessageBox *box);
     ~UnansweredBoxNotice() override;
 
 protected:
@@ -32,7 +32,7 @@ private:
     void notifyIfStillUnseen();
     void withdraw();
 
-    QWidget *box_;
+    QMessageBox *box_;
     // A focus that moves on and back at once (a menu, a window manager's own switch) is no
     // reason to notify: the box must stay out of focus this long first.
     QTimer settling_;

@@ -20,6 +20,9 @@ void passOnAnnouncements(QAccessibleEvent *event) {
     if (!passesOn(*event))
         return;
     // Qt hands an update to the platform's bridge only while no handler is installed.
+    // QAccessible::installUpdateHandler is public in Qt's header but marked internal in its
+    // documentation: should a Qt upgrade change how it is called, updates stop or come every
+    // second, and WindowTest::theTimeIsAnnouncedByMinute and e2e_accessibility fail.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(passOnAnnouncements);
@@ -52,12 +55,14 @@ private:
     }
 };
 
-} // namespace
-
+// What assistive technology is shown of the window's surface: asked by Qt for every object it
+// describes.
 QAccessibleInterface *surfaceAccessible(const QString &, QObject *object) {
     auto *surface = qobject_cast<Canvas *>(object);
     return surface ? new SurfaceAccessible(surface) : nullptr;
 }
+
+} // namespace
 
 void installSurfaceAccessible() {
     QAccessible::installFactory(surfaceAccessible); // Qt keeps each factory once

@@ -1,16 +1,12 @@
 #pragma once
 
 class QAccessibleEvent;
-class QAccessibleInterface;
-class QObject;
-class QString;
 class QWidget;
 
 namespace morvanta {
 
 // What assistive technology is shown of the window's surface: its controls, without the thirty
-// stars, which are decoration. Installed once; asked by Qt for every object it describes.
-QAccessibleInterface *surfaceAccessible(const QString &className, QObject *object);
+// stars, which are decoration. Installed once.
 void installSurfaceAccessible();
 
 // A screen reader speaks each change of a focused text box. A box showing the running time would

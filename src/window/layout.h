@@ -18,9 +18,8 @@ inline QString caption() {
            QStringLiteral("版");
 }
 inline constexpr QColor kBackground(255, 192, 255); // pink
-inline constexpr QColor kForeColourAtCreation(128, 255, 128);
-inline constexpr QColor kLabelFore(0, 0, 255); // blue
-inline constexpr int kClientWidth = 7185;      // at the first showing
+inline constexpr QColor kLabelFore(0, 0, 255);      // blue
+inline constexpr int kClientWidth = 7185;           // at the first showing
 inline constexpr int kClientHeight = 5355;
 // The whole field the contents lie in: the stars reach 15000 + 360 across and 10800 + 360 down.
 inline constexpr int kFieldWidth = 15360;

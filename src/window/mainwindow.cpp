@@ -56,7 +56,6 @@ MainWindow::MainWindow(Runtime &runtime, QWidget *parent) : QMainWindow(parent),
     setWindowTitle(layout::caption());
     controls_.surface = new Canvas(layout::fieldInPixels(), layout::kBackground, this);
     controls_.surface->setObjectName(QStringLiteral("surface"));
-    controls_.surface->setForeColour(layout::kForeColourAtCreation);
     setCentralWidget(controls_.surface);
     buildControls();
     announceByMinute(controls_.timeBox);

@@ -20,11 +20,9 @@ QString firstText(QLineEdit *WindowControls::*box) {
 void StartUp::load() {
     starBorder.reset();
     // The pen that the pen boxes' first texts describe: width 10, colour (0, 255, 255).
-    const Pen pen =
-        penFrom(firstText(&WindowControls::penWidthBox), firstText(&WindowControls::penRedBox),
-                firstText(&WindowControls::penGreenBox), firstText(&WindowControls::penBlueBox));
-    canvas.setPenWidth(pen.width);
-    canvas.setForeColour(pen.colour);
+    takeUpPen(canvas, firstText(&WindowControls::penWidthBox),
+              firstText(&WindowControls::penRedBox), firstText(&WindowControls::penGreenBox),
+              firstText(&WindowControls::penBlueBox));
     runtime.messageBox(maker::welcomeNotice(), BoxStyle::OkCancel, maker::welcomeTitle());
 }
 
