@@ -62,7 +62,11 @@ QImage Canvas::grown(const QImage &image, QSize size) const {
 }
 
 bool Canvas::event(QEvent *event) {
-    // Sent when the window lands on another screen, whose pixel ratio the drawing follows.
+    // Sent when the window lands on another screen, whose pixel ratio the drawing follows. It is
+    // the one way Qt 6.4 tells a widget of a new screen (its enum marks it internal; Qt 6.6 adds
+    // DevicePixelRatioChange). The main window follows QWindow::screenChanged only to keep its
+    // size; the canvas follows the ratio itself, so a move with no resize repaints it too
+    // (DrawingTest::aMoveToAnotherScreenAloneRepaintsTheDrawing).
     if (event->type() == QEvent::ScreenChangeInternal && !drawing_.isNull())
         keepDrawing(size(), devicePixelRatioF());
     return QWidget::event(event);

@@ -1,5 +1,9 @@
 #pragma once
 
+// The seam between the program and the world outside its window: every handler is given a
+// Runtime and asks it for boxes, the clock, the beep and the end, never Qt or the system itself.
+// The program runs on QtRuntime (qtruntime.h); the tests on a double with a settable clock.
+
 #include "text.h"
 
 #include <QDate>

@@ -3,6 +3,7 @@
 #include "xdriver.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <optional>
@@ -63,20 +64,32 @@ struct OnTwoMonitors {
         logical = kFirstSurface + QSize(0, menuBar);
         return menuBar > 10 && menuBar < 60;
     }
-    // Moved so that its top-left corner is at `to`; true once it has its size on that monitor.
+    // Moved so that its top-left corner is at `to`; true once it is there (give or take its
+    // frame) with its size on that monitor. A window manager busy with the window may refuse a
+    // move: it is asked again each second until the deadline.
     bool moveTo(QPoint to) {
-        xdotool({"windowmove", "--sync", QString::number(window), QString::number(to.x()),
-                 QString::number(to.y())});
         QDeadlineTimer deadline(kDeadlineMs);
+        QElapsedTimer sinceAsked;
         QRect frame;
-        while ((frame = geometry(window)).size() != logical * scaleAt(frame)) {
+        for (;;) {
+            frame = geometry(window);
+            const bool there = (frame.topLeft() - to).manhattanLength() <= kFrameAllowance;
+            if (there && frame.size() == logical * scaleAt(frame))
+                break;
             if (deadline.hasExpired())
                 return false;
+            if (!there && (!sinceAsked.isValid() || sinceAsked.elapsed() >= 1000)) {
+                xdotool({"windowmove", QString::number(window), QString::number(to.x()),
+                         QString::number(to.y())});
+                sinceAsked.start();
+            }
             QTest::qWait(20);
         }
         scale = scaleAt(frame);
         return true;
     }
+    // How far the window's own top-left corner may lie from where its frame was moved to.
+    static constexpr int kFrameAllowance = 80;
     // A point of the surface, in logical pixels, as a device pixel of the window.
     QPoint device(QPoint surface) const { return (surface + QPoint(0, menuBar)) * scale; }
     // A stroke of the pen at start across the open surface, a move to each logical pixel.
