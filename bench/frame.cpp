@@ -13,7 +13,14 @@
 #include "window/application.h"
 #endif
 #include "support/fakeruntime.h"
+#if __has_include("window/mainwindow.h")
 #include "window/mainwindow.h"
+#else
+#include "window/form1.h"
+namespace morvanta {
+using MainWindow = Form1;
+}
+#endif
 
 #include <QApplication>
 #include <QDeadlineTimer>
