@@ -455,6 +455,22 @@ void DrawingTest::aMoveToAnotherScreenAloneRepaintsTheDrawing() {
     QCOMPARE(pad.canvas().drawing().pixelColor(602, 500), QColor(0, 255, 255));
 }
 
+// The columns within ten of `column` whose pixel in `row` is red, and the columns first to last.
+static QList<int> redColumnsAround(const QImage &drawing, int column, int row) {
+    QList<int> inked;
+    for (int x = column - 10; x <= column + 10; ++x) {
+        if (drawing.pixelColor(x, row) == QColor(255, 0, 0))
+            inked << x;
+    }
+    return inked;
+}
+static QList<int> columns(int first, int last) {
+    QList<int> all;
+    for (int x = first; x <= last; ++x)
+        all << x;
+    return all;
+}
+
 void DrawingTest::aDotCoversItsOwnPixels_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("width");
@@ -488,16 +504,7 @@ void DrawingTest::aDotCoversItsOwnPixels() {
     canvas.setPenWidth(width);
     const int row = 301;
     canvas.drawPoint(QPointF(column / ratio, row / ratio) * 15);
-    const QImage drawing = canvas.drawing();
-    QList<int> inked;
-    for (int x = column - 10; x <= column + 10; ++x) {
-        if (drawing.pixelColor(x, row) == QColor(255, 0, 0))
-            inked << x;
-    }
-    QVERIFY(!inked.isEmpty());
-    QCOMPARE(inked.first(), first);
-    QCOMPARE(inked.last(), last);
-    QCOMPARE(inked.size(), last - first + 1);
+    QCOMPARE(redColumnsAround(canvas.drawing(), column, row), columns(first, last));
 }
 
 void DrawingTest::slowStrokeIsContinuousAtEveryScale_data() {
@@ -628,17 +635,8 @@ void DrawingTest::aDotFromThePointerCoversItsOwnPixels() {
     pad.deliver(QEvent::MouseButtonPress, {column - 4, row}, Qt::LeftButton, Qt::LeftButton);
     pad.deliver(QEvent::MouseMove, {column, row}, Qt::LeftButton, Qt::NoButton);
     pad.deliver(QEvent::MouseButtonRelease, {column, row}, Qt::NoButton, Qt::LeftButton);
-    const QImage drawing = pad.canvas().drawing();
     const int rowOnSurface = int(std::floor(row - surfaceTop * ratio));
-    QList<int> inked;
-    for (int x = column - 10; x <= column + 10; ++x) {
-        if (drawing.pixelColor(x, rowOnSurface) == QColor(255, 0, 0))
-            inked << x;
-    }
-    QVERIFY(!inked.isEmpty());
-    QCOMPARE(inked.first(), first);
-    QCOMPARE(inked.last(), last);
-    QCOMPARE(inked.size(), last - first + 1);
+    QCOMPARE(redColumnsAround(pad.canvas().drawing(), column, rowOnSurface), columns(first, last));
 }
 
 void DrawingTest::nothingDrawnNeedsNoDrawing() {
