@@ -13,6 +13,8 @@ namespace morvanta {
 namespace {
 
 constexpr qint64 kMinutesPerDay = 24 * 60;
+// The Julian day of 1 January 1970, where both of a Minute's counts start.
+constexpr qint64 kEpochJulianDay = 2'440'588;
 
 // HH:MM, the first five characters of the time text, of a minute on the wall clock.
 QString clockText(qint64 minute) {
@@ -23,8 +25,7 @@ QString clockText(qint64 minute) {
 } // namespace
 
 Alarm::Minute Alarm::minuteOf(const ClockReading &reading) {
-    static const qint64 kEpochDay = QDate(1970, 1, 1).toJulianDay();
-    const qint64 wall = (reading.date.toJulianDay() - kEpochDay) * kMinutesPerDay +
+    const qint64 wall = (reading.date.toJulianDay() - kEpochJulianDay) * kMinutesPerDay +
                         reading.time.hour() * 60 + reading.time.minute();
     return {wall, wall - reading.utcOffsetSecs / 60};
 }
