@@ -22,7 +22,7 @@ public:
     void clockTick();
     // Shows the date and weekday, then moves the colours one step.
     void dateTick();
-    // After a time unseen, in which `missedSteps` date ticks were not run: the time, the date
+    // After a time not exposed, in which `missedSteps` date ticks were not run: the time, the date
     // and the colours as if they had been. The showing itself is a step, so none missed moves
     // the colours as one does.
     void catchUp(qint64 missedSteps);

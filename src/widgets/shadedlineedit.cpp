@@ -98,7 +98,7 @@ void ShadedLineEdit::settlePaintWay() {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     if (!paintsQuickly() || !textPlace(panel).quick)
-        takeShadeIntoPalette();
+        takeBackgroundIntoPalette();
 }
 
 void ShadedLineEdit::paintEvent(QPaintEvent *event) {
@@ -107,7 +107,7 @@ void ShadedLineEdit::paintEvent(QPaintEvent *event) {
     const TextPlace place = paintsQuickly() ? textPlace(panel) : TextPlace();
     if (!place.quick) {
         // Not shaded, or being edited: the box as it paints itself, from its palette, which
-        // holds the shade already.
+        // holds the background colour already.
         QLineEdit::paintEvent(event);
         return;
     }
@@ -215,10 +215,10 @@ void ShadedLineEdit::layOutText() {
     plainText_ = showsAsTyped(text) && !text.isRightToLeft();
 }
 
-void ShadedLineEdit::takeShadeIntoPalette() {
+void ShadedLineEdit::takeBackgroundIntoPalette() {
     if (palette().color(QPalette::Base) == background_)
         return;
-    // The text in each state in the theme's colour where it reads on the shade.
+    // The text in each state in the theme's colour where it reads on the background colour.
     QPalette shaded = palette();
     shaded.setColor(QPalette::Base, background_);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -227,8 +227,8 @@ void ShadedLineEdit::takeShadeIntoPalette() {
 }
 
 QColor ShadedLineEdit::themeText(QPalette::ColorGroup group) const {
-    // The window's: this box's own palette holds the text made readable on an earlier shade once
-    // the box has been edited.
+    // The window's: this box's own palette holds the text made readable on an earlier background
+    // colour once the box has been edited.
     const QPalette theme = parentWidget() ? parentWidget()->palette() : QPalette();
     return theme.color(group, QPalette::Text);
 }

@@ -52,10 +52,10 @@ private:
     bool paintsQuickly() const;
     TextPlace textPlace(const QStyleOptionFrame &panel) const;
     void layOutText();
-    // Where it will paint as a plain box, the shade goes into its palette first.
+    // Where it will paint as a plain box, its background colour goes into its palette first.
     void settlePaintWay();
-    void takeShadeIntoPalette();
-    // The theme's text colour in a state, before any shade made it readable.
+    void takeBackgroundIntoPalette();
+    // The theme's text colour in a state, before any background colour made it readable.
     QColor themeText(QPalette::ColorGroup group) const;
     void paintPanel(QPainter &painter, const QStyleOptionFrame &panel);
     // The style's panel in the box's colour and state, small, for stretching; null where
