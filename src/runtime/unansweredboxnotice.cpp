@@ -3,6 +3,7 @@
 #include "product/maker.h"
 #include "product/product.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace morvanta {
 
@@ -28,6 +30,12 @@ constexpr int kNeverExpires = 0;
 QDBusMessage call(const char *method) {
     return QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
                                           QLatin1String(kInterface), QLatin1String(method));
+}
+
+void closeNotification(uint id) {
+    QDBusMessage close = call("CloseNotification");
+    close << id;
+    QDBusConnection::sessionBus().send(close);
 }
 
 } // namespace
@@ -84,18 +92,27 @@ void UnansweredBoxNotice::notifyIfStillUnseen() {
            << kNeverExpires;
     asking_ = true;
     withdrawnWhileAsking_ = false;
-    auto *answer =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher *finished) {
+    // The answer may come after the box has gone (answered, and this notice with it): the
+    // watcher outlives both, so that a notification shown for a box already answered is
+    // closed at once rather than left standing.
+    auto *answer = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify),
+                                               QCoreApplication::instance());
+    const QPointer<UnansweredBoxNotice> notice(this);
+    connect(answer, &QDBusPendingCallWatcher::finished, answer,
+            [notice](QDBusPendingCallWatcher *finished) {
                 finished->deleteLater();
-                asking_ = false;
                 const QDBusPendingReply<uint> reply = *finished;
+                if (!notice) {
+                    if (!reply.isError())
+                        closeNotification(reply.value());
+                    return;
+                }
+                notice->asking_ = false;
                 if (reply.isError())
                     return; // no notification service: the box is all there is
-                shownId_ = reply.value();
-                if (withdrawnWhileAsking_)
-                    withdraw();
+                notice->shownId_ = reply.value();
+                if (notice->withdrawnWhileAsking_)
+                    notice->withdraw();
             });
 }
 
@@ -104,9 +121,7 @@ void UnansweredBoxNotice::withdraw() {
         withdrawnWhileAsking_ = true;
     if (!shownId_)
         return;
-    QDBusMessage close = call("CloseNotification");
-    close << shownId_;
-    QDBusConnection::sessionBus().send(close);
+    closeNotification(shownId_);
     shownId_ = 0;
 }
 
