@@ -361,18 +361,21 @@ void DrawingTest::aNewPixelRatioPaintsTheDrawingAfresh() {
     QCOMPARE(moved.canvas().drawing(), there.canvas().drawing());
 }
 
+// A long drawing (a day's strokes) at 1×, the slices of its repainting about to start.
+static void drawALongDrawing(Canvas &canvas) {
+    canvas.keepDrawing(canvas.size(), 1.0);
+    canvas.setPenWidth(10);
+    canvas.setForeColour(QColor(255, 0, 0));
+    for (int i = 0; i < 200'000; ++i)
+        canvas.drawPoint(QPointF(150 + i % 700, 150 + (i / 700) % 400) * 15);
+}
+
 // A long day's drawing is painted afresh a slice at a time: the window keeps running meanwhile,
 // the old picture showing, and dots drawn meanwhile are in the new one.
 void DrawingTest::aLongDrawingIsPaintedAfreshInSlices() {
     Pad pad;
     Canvas &canvas = pad.canvas();
-    canvas.keepDrawing(canvas.size(), 1.0);
-    canvas.setPenWidth(10);
-    canvas.setForeColour(QColor(255, 0, 0));
-    const auto place = [](int i) { return QPointF(150 + i % 700, 150 + (i / 700) % 400) * 15; };
-    constexpr int kDots = 200'000;
-    for (int i = 0; i < kDots; ++i)
-        canvas.drawPoint(place(i));
+    drawALongDrawing(canvas);
     int ticks = 0;
     QTimer clock;
     connect(&clock, &QTimer::timeout, [&] { ++ticks; });
@@ -388,15 +391,6 @@ void DrawingTest::aLongDrawingIsPaintedAfreshInSlices() {
     QCOMPARE(drawing.devicePixelRatio(), 2.0);
     QCOMPARE(drawing.pixelColor(200, 200), QColor(0, 0, 255));
     QCOMPARE(drawing.pixelColor(2 * 150, 2 * 150), QColor(255, 0, 0));
-}
-
-// A long drawing (a day's strokes) at 1×, the slices of its repainting about to start.
-static void drawALongDrawing(Canvas &canvas) {
-    canvas.keepDrawing(canvas.size(), 1.0);
-    canvas.setPenWidth(10);
-    canvas.setForeColour(QColor(255, 0, 0));
-    for (int i = 0; i < 200'000; ++i)
-        canvas.drawPoint(QPointF(150 + i % 700, 150 + (i / 700) % 400) * 15);
 }
 
 void DrawingTest::aRatioChangedAgainMidwayIsTheOneShown_data() {

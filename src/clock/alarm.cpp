@@ -69,7 +69,8 @@ bool Alarm::check() {
 std::optional<qint64> Alarm::cameSince(const Minute &previous, const Minute &now) const {
     if (now.instant < previous.instant)
         return std::nullopt; // the clock was set back: nothing came
-    if (now.instant == previous.instant && now.wall == previous.wall)
+    const bool sameInstant = now.instant == previous.instant;
+    if (sameInstant && now.wall == previous.wall)
         return std::nullopt; // the same minute: most checks
     // What the wall clock showed in each minute between the two checks: by the rules of the
     // zone in force, unless the zone itself was changed in between (its rules then disagree
@@ -97,7 +98,7 @@ std::optional<qint64> Alarm::cameSince(const Minute &previous, const Minute &now
         }
         return false;
     };
-    if (now.instant == previous.instant) // the offset changed within the minute
+    if (sameInstant) // the offset changed within the minute
         return came(previous.wall, now.wall) ? std::optional<qint64>(now.instant) : std::nullopt;
     // Latest first, back to the previous check or an hour before now.
     const qint64 earliest = std::max(previous.instant, now.instant - kLateRingMinutes);

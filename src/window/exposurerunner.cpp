@@ -3,7 +3,7 @@
 #include "clock/alarm.h"
 #include "clock/clock.h"
 #include "runtime/runtime.h"
-#include "window/timer.h"
+#include "timer.h"
 
 #include <QEvent>
 #include <QWindow>
@@ -12,9 +12,9 @@
 namespace morvanta {
 
 ExposureRunner::ExposureRunner(Runtime &runtime, Clock &clock, Alarm &alarm,
-                               QVector<Timer *> displayTimers, Timer *colourTimer, QObject *parent)
+                               QVector<Timer *> displayTimers, int colourStepMs, QObject *parent)
     : QObject(parent), runtime_(runtime), clock_(clock), alarm_(alarm),
-      displayTimers_(std::move(displayTimers)), colourTimer_(colourTimer) {
+      displayTimers_(std::move(displayTimers)), colourStepMs_(colourStepMs) {
     // The alarm's watch while the window is not exposed: to the millisecond, not coalesced.
     alarmWatch_.setSingleShot(true);
     alarmWatch_.setTimerType(Qt::PreciseTimer);
@@ -53,7 +53,7 @@ void ExposureRunner::setExposed(bool exposed) {
     if (!running_ || stopped_)
         return;
     if (exposed)
-        clock_.catchUp((runtime_.steadyMsecs() - unexposedSince_) / colourTimer_->interval());
+        clock_.catchUp((runtime_.steadyMsecs() - unexposedSince_) / colourStepMs_);
     emit exposedChanged(exposed);
     runForExposure();
 }

@@ -21,8 +21,9 @@ class Timer;
 class ExposureRunner : public QObject {
     Q_OBJECT
 public:
+    // `colourStepMs`: how often the display's timers step the colours.
     ExposureRunner(Runtime &runtime, Clock &clock, Alarm &alarm, QVector<Timer *> displayTimers,
-                   Timer *colourTimer, QObject *parent);
+                   int colourStepMs, QObject *parent);
 
     // Follows the window's platform window from now on: whether it is exposed.
     void follow(QWindow *window);
@@ -49,7 +50,7 @@ private:
     Clock &clock_;
     Alarm &alarm_;
     QVector<Timer *> displayTimers_;
-    Timer *colourTimer_;
+    int colourStepMs_;
     bool running_ = false;
     bool stopped_ = false;
     bool exposed_ = false;

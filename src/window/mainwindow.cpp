@@ -14,11 +14,11 @@
 #include "stars/star.h"
 #include "stars/starborder.h"
 #include "startup.h"
+#include "timer.h"
 #include "widgets/controls.h"
 #include "widgets/keyrepeats.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
-#include "window/timer.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -73,8 +73,9 @@ MainWindow::MainWindow(Runtime &runtime, QWidget *parent) : QMainWindow(parent),
     starBorder_ = std::make_unique<StarBorder>(c.stars);
     info_ = std::make_unique<InfoMenu>(runtime_);
     wireHandlers(infoActions);
-    exposure_ = new ExposureRunner(runtime_, *clock_, *alarm_,
-                                   {c.starTimer, c.clockTimer, c.colourTimer}, c.colourTimer, this);
+    exposure_ =
+        new ExposureRunner(runtime_, *clock_, *alarm_, {c.starTimer, c.clockTimer, c.colourTimer},
+                           c.colourTimer->interval(), this);
     connect(exposure_, &ExposureRunner::exposedChanged, this, &MainWindow::exposedChanged);
     resizeToClientArea();
 }
