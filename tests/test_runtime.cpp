@@ -26,6 +26,7 @@ private slots:
     void boxStyles_data();
     void boxStyles();
     void boxAnswers();
+    void aBoxOnItsOwnShownAfreshWaitsForItsAnswer();
     void aHeldKeyAnswersOneBox_data();
     void aHeldKeyAnswersOneBox();
     void anotherKeyAtTheSameMillisecondAnswers();
@@ -111,6 +112,29 @@ void RuntimeTest::boxOwnerFollowsTheStyle() {
     QCOMPARE(owner == &window, onTheWindow);
     QCOMPARE(onTop, !onTheWindow);
     QCOMPARE(buttons.size(), 2);
+}
+
+// A box that must not be missed may be hidden and shown again to bring it forward (by the
+// desktop's notification, on Wayland): it is still waiting for its answer, and modal.
+void RuntimeTest::aBoxOnItsOwnShownAfreshWaitsForItsAnswer() {
+    QtRuntime runtime;
+    bool answeredEarly = false, stillModal = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        box->hide();
+        box->show();
+        QTimer::singleShot(50, [&, box] {
+            stillModal = QApplication::activeModalWidget() == box && box->isVisible();
+            box->button(QMessageBox::Cancel)->click();
+        });
+    });
+    QTimer::singleShot(30, [&] { answeredEarly = !QApplication::activeModalWidget(); });
+    QCOMPARE(
+        runtime.messageBox("您预订的时间到拉！", BoxStyle::OkCancel | BoxStyle::OnItsOwn, "提示"),
+        BoxAnswer::Cancel);
+    QVERIFY(!answeredEarly);
+    QVERIFY(stillModal);
 }
 
 void RuntimeTest::boxAnswers() {

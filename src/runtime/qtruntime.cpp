@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QWindow>
 #include <chrono>
@@ -21,12 +22,20 @@ BoxAnswer QtRuntime::messageBox(const QString &prompt, BoxStyles style, const QS
             ? window_.data()
             : nullptr;
     const auto box = makeMessageBox(prompt, style, title, parent);
-    if (onItsOwn) {
-        box->setWindowFlag(Qt::WindowStaysOnTopHint);
-        // Where that hint is not kept, the desktop's notifications stand in for it.
-        UnansweredBoxNotice::watch(box.get());
+    if (!onItsOwn) {
+        box->exec();
+        return answerFor(*box);
     }
-    box->exec();
+    // Modal as exec() makes it, first: a change of modality resets a message box's window flags.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Where that hint is not kept, the desktop's notifications stand in for it, and may bring the
+    // box forward by showing it afresh: so it is waited on until answered, not until hidden.
+    UnansweredBoxNotice::watch(box.get());
+    QEventLoop answered;
+    QObject::connect(box.get(), &QDialog::finished, &answered, &QEventLoop::quit);
+    box->show();
+    answered.exec(QEventLoop::DialogExec);
     return answerFor(*box);
 }
 

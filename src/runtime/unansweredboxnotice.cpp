@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <utility>
 
 namespace morvanta {
 
@@ -26,6 +27,8 @@ constexpr char kDefaultAction[] = "default";
 // Critical: the desktop keeps it until it is answered or withdrawn.
 constexpr uchar kCritical = 2;
 constexpr int kNeverExpires = 0;
+// The sound theme's name for an alarm going off: the desktop plays it with the notification.
+constexpr char kAlarmSound[] = "alarm-clock-elapsed";
 
 QDBusMessage call(const char *method) {
     return QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
@@ -50,6 +53,8 @@ UnansweredBoxNotice::UnansweredBoxNotice(QMessageBox *box) : QObject(box), box_(
     settling_.setInterval(kSettlingMs);
     connect(&settling_, &QTimer::timeout, this, &UnansweredBoxNotice::notifyIfStillUnseen);
     QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                QStringLiteral("ActivationToken"), this, SLOT(activationToken(uint, QString)));
     bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
                 QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
     bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
@@ -85,9 +90,11 @@ void UnansweredBoxNotice::notifyIfStillUnseen() {
         return;
     QDBusMessage notify = call("Notify");
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(kCritical)},
-                            {QStringLiteral("desktop-entry"), QLatin1String(product::kAppId)}};
-    notify << QLatin1String(product::kName) << uint(0) << QString() << box_->windowTitle()
-           << box_->text()
+                            {QStringLiteral("desktop-entry"), QLatin1String(product::kAppId)},
+                            {QStringLiteral("sound-name"), QLatin1String(kAlarmSound)}};
+    // The icon by the name the desktop entry gives it.
+    notify << QLatin1String(product::kName) << uint(0) << QLatin1String(product::kAppId)
+           << box_->windowTitle() << box_->text()
            << QStringList{QLatin1String(kDefaultAction), maker::openNotificationAction()} << hints
            << kNeverExpires;
     asking_ = true;
@@ -125,18 +132,38 @@ void UnansweredBoxNotice::withdraw() {
     shownId_ = 0;
 }
 
+void UnansweredBoxNotice::activationToken(uint id, const QString &token) {
+    if (id == shownId_)
+        activationToken_ = token;
+}
+
 void UnansweredBoxNotice::actionInvoked(uint id, const QString &action) {
     if (id != shownId_ || action != QLatin1String(kDefaultAction))
         return;
-    // The desktop decides: it may give the box the keyboard, or mark it as asking for it.
-    box_->raise();
-    box_->activateWindow();
+    if (!activationToken_.isEmpty()) {
+        // With the service's token the desktop gives the box the keyboard (Qt's Wayland client
+        // hands the token on from this variable).
+        qputenv("XDG_ACTIVATION_TOKEN", std::exchange(activationToken_, QString()).toUtf8());
+        box_->raise();
+        box_->activateWindow();
+    } else {
+        // Without one (GNOME 43 sends none) a request to be activated is not even sent; a window
+        // newly shown, though, opens on top with the keyboard, as the box did the first time.
+        box_->hide();
+        box_->show();
+    }
+    // The service takes a clicked notification away. Should the box still be out of sight once
+    // the focus has settled, the notification comes back: the box is never left without a trace.
+    settling_.start();
 }
 
 void UnansweredBoxNotice::notificationClosed(uint id, uint) {
-    // Dismissed by the user, or withdrawn: it comes again when the box next loses the keyboard.
-    if (id == shownId_)
+    // Dismissed by the user, or withdrawn: it comes again when the box next loses the keyboard
+    // (or, after a click that did not bring the box, once the focus has settled).
+    if (id == shownId_) {
         shownId_ = 0;
+        activationToken_.clear();
+    }
 }
 
 } // namespace morvanta

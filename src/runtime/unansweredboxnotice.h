@@ -9,9 +9,9 @@ namespace morvanta {
 
 // A box that must not be missed, on a desktop that cannot keep it above other windows (a Wayland
 // desktop lets no window stay on top): while it stands unanswered and another window has the
-// keyboard, the desktop's notification service shows its title and text, and clicking that
-// notification brings the box back. The notification takes no keys, so nothing typed elsewhere
-// is lost.
+// keyboard, the desktop's notification service shows its title and text, with the program's icon
+// and the desktop's alarm sound, and clicking that notification brings the box back. The
+// notification takes no keys, so nothing typed elsewhere is lost.
 class UnansweredBoxNotice : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
+    void activationToken(uint id, const QString &token);
     void actionInvoked(uint id, const QString &action);
     void notificationClosed(uint id, uint reason);
 
@@ -39,6 +40,8 @@ private:
     uint shownId_ = 0;
     bool asking_ = false;
     bool withdrawnWhileAsking_ = false;
+    // What the service gave to bring the box forward with, for the click that follows.
+    QString activationToken_;
 };
 
 } // namespace morvanta

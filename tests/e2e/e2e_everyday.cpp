@@ -2,6 +2,7 @@
 // (tests/e2e/xsession) or Wayland (tests/e2e/waylandsession). The cases are written once against
 // the session's desktop (desktop.h).
 #include "desktop.h"
+#include "product/product.h"
 #include "shiftedclock.h"
 
 #include <QJsonArray>
@@ -17,18 +18,22 @@ namespace {
 
 const QColor kPink(255, 192, 255);
 
-// The titles of the notifications the session's notification service (mako) shows.
-QStringList notificationSummaries() {
-    QStringList summaries;
+// A field of each notification the session's notification service (mako) shows: "summary" (the
+// title), "app-icon", …
+QStringList shownNotifications(const char *field = "summary") {
+    QStringList shown;
     const QJsonArray lists =
         QJsonDocument::fromJson(run(QStringLiteral("makoctl"), {QStringLiteral("list")}))
             .object()["data"]
             .toArray();
     for (const QJsonValue list : lists) {
-        for (const QJsonValue shown : list.toArray())
-            summaries << shown["summary"]["data"].toString();
+        for (const QJsonValue notification : list.toArray())
+            shown << notification[QLatin1String(field)]["data"].toString();
     }
-    return summaries;
+    return shown;
+}
+QStringList notificationSummaries() {
+    return shownNotifications();
 }
 
 // The Tab presses (Shift+Tab when it lies before) from one control to another by the window's tab
@@ -142,7 +147,8 @@ void EverydayInRealWindow::alarmArmedByKeysRingsWhileTheWindowIsHidden() {
 
 // On Wayland no window can stay above the others. A reminder left unanswered while a terminal has
 // the keyboard is shown by the desktop's notification service, without taking the terminal's
-// keys, until the reminder has the keyboard again or is answered.
+// keys, until the reminder has the keyboard again or is answered. Clicking the notification gives
+// the reminder the keyboard.
 void EverydayInRealWindow::aReminderLeftBehindAnotherWindowIsNotified() {
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         QSKIP("on X11 the reminder stays above other windows");
@@ -150,7 +156,7 @@ void EverydayInRealWindow::aReminderLeftBehindAnotherWindowIsNotified() {
     QVERIFY(s.start());
     s.armByKeys("7", "30");
     s.clock.shiftTo(QTime(7, 29, 58));
-    const WindowId reminder = s.desktop->waitForWindow(kReminderTitle, 15000);
+    WindowId reminder = s.desktop->waitForWindow(kReminderTitle, 15000);
     QVERIFY2(reminder, "no reminder");
     QVERIFY(s.desktop->focus(reminder));
 
@@ -168,6 +174,20 @@ void EverydayInRealWindow::aReminderLeftBehindAnotherWindowIsNotified() {
     const QStringList shown{maker::reminderTitle()};
     QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), shown, kDeadlineMs);
     QCOMPARE(s.desktop->focusedWindow(), other);
+    QCOMPARE(shownNotifications("app-icon"), QStringList{QLatin1String(product::kAppId)});
+
+    // A click on the notification (its default action, as GNOME Shell sends it: with no token to
+    // activate a window by) brings the reminder to the keyboard, shown afresh: a new window to
+    // the desktop, the one reminder still.
+    run(QStringLiteral("makoctl"), {QStringLiteral("invoke")});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        s.desktop->visibleWindows(kReminderTitle).contains(s.desktop->focusedWindow()),
+        kDeadlineMs);
+    reminder = s.desktop->focusedWindow();
+    QCOMPARE(s.desktop->visibleWindows(kReminderTitle).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), QStringList(), kDeadlineMs);
+    QVERIFY(s.desktop->focus(other));
+    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), shown, kDeadlineMs);
 
     QVERIFY(s.desktop->focus(reminder));
     QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), QStringList(), kDeadlineMs);
