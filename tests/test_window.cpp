@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +55,8 @@ private slots:
     void clientAreaAtFirstShowing();
     void resizingMovesNothing();
     void boxesAndButtonsLieAboveLabels();
+    void captionsFitUnderTheDesktopsFont_data();
+    void captionsFitUnderTheDesktopsFont();
     void everyControlHasAnAccessibleName();
     void theTimeIsAnnouncedByMinute_data();
     void theTimeIsAnnouncedByMinute();
@@ -393,6 +396,74 @@ void WindowTest::boxesAndButtonsLieAboveLabels() {
     QVERIFY(level("Text1") > level("Label1(30)"));
     QVERIFY(level("Command4") > level("Label1(29)"));
     QVERIFY(level("Label1(0)") > level("Label2"));
+}
+
+void WindowTest::captionsFitUnderTheDesktopsFont_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("pointSize"); // 0: the platform's default font, untouched
+    QTest::addColumn<bool>("changedWhileOpen");
+    QTest::newRow("the default font") << QString() << 0.0 << false;
+    for (const bool changed : {false, true}) {
+        const char *when = changed ? "changed while open" : "at the start";
+        // GNOME's interface font, through Qt's GTK platform theme.
+        QTest::addRow("Cantarell 11, %s", when) << "Cantarell" << 11.0 << changed;
+        QTest::addRow("Noto Sans CJK SC 12, %s", when) << "Noto Sans CJK SC" << 12.0 << changed;
+    }
+    QTest::newRow("DejaVu Sans 10") << "DejaVu Sans" << 10.0 << false;
+}
+
+// The window's places were drawn for captions in a 9-point face. Under the desktop's own font a
+// caption must still show whole: no more lines than its place was drawn for, none hidden under
+// the boxes and buttons laid above it. Under the default font nothing changes.
+void WindowTest::captionsFitUnderTheDesktopsFont() {
+    QFETCH(QString, family);
+    QFETCH(qreal, pointSize);
+    QFETCH(bool, changedWhileOpen);
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont desktops = before;
+    if (pointSize > 0) {
+        desktops.setFamilies({family, QStringLiteral("Noto Sans CJK SC")});
+        desktops.setPointSizeF(pointSize);
+    }
+    if (!changedWhileOpen)
+        QApplication::setFont(desktops);
+    testing::StartedWindow w;
+    if (changedWhileOpen)
+        QApplication::setFont(desktops);
+    const QObjectList stack = w.form.canvas().children(); // bottom first
+    for (const layout::Label &row : layout::kLabels) {
+        if (row.shadedHandle)
+            continue;
+        auto *label = w.form.findChild<QLabel *>(QLatin1String(row.name));
+        QVERIFY(label);
+        const QString name = QLatin1String(row.name);
+        if (pointSize == 0) {
+            QVERIFY2(!label->testAttribute(Qt::WA_SetFont), qPrintable(name));
+            continue;
+        }
+        // Changed while open, the captions take the new font once every control has it.
+        QTRY_COMPARE(label->font().family(), family);
+        QVERIFY2(label->font().pointSizeF() >= layout::kCaptionPointSize, qPrintable(name));
+        const auto linesIn = [&](const QFont &font) {
+            return QFontMetricsF(font, label)
+                .boundingRect(QRectF(label->contentsRect()), Qt::AlignLeft | Qt::TextWordWrap,
+                              label->text())
+                .translated(label->pos());
+        };
+        QFont drawnFor = label->font();
+        drawnFor.setPointSizeF(layout::kCaptionPointSize);
+        const QRectF shown = linesIn(label->font());
+        QVERIFY2(shown.height() <= std::max<qreal>(label->height(), linesIn(drawnFor).height()),
+                 qPrintable(name + " takes more lines than its place has"));
+        for (qsizetype above = stack.indexOf(label) + 1; above < stack.size(); ++above) {
+            const auto *control = qobject_cast<QWidget *>(stack[above]);
+            if (!control || qobject_cast<const Star *>(control))
+                continue;
+            QVERIFY2(!shown.intersects(control->geometry()),
+                     qPrintable(name + " is hidden under " + control->objectName()));
+        }
+    }
 }
 
 // Read as assistive technology reads it: the surface's children in the accessibility tree.

@@ -17,12 +17,12 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
 # start-up timer uses (found through pkg-config), clang-format for the style check, a session bus
 # with the accessibility bus and a screen reader's client library, and a headless Wayland
 # compositor with its key, window and picture tools, a terminal and a notification service; the
-# time zones with summer time that the alarm is tried in; and Qt's GTK platform theme, for the
-# window under a dark desktop theme.
+# time zones with summer time that the alarm is tried in; Qt's GTK platform theme, for the window
+# under a dark desktop theme; and GNOME's interface font, that the captions are fitted to.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils faketime qt6-wayland
     locales-all desktop-file-utils appstream dpkg-dev lintian pkgconf libxcb1-dev clang-format
     dbus-daemon at-spi2-core python3-pyatspi sway wtype grim foot mako-notifier tzdata
-    qt6-gtk-platformtheme)
+    qt6-gtk-platformtheme fonts-cantarell)
 # What the fuzzer needs: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

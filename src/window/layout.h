@@ -113,6 +113,8 @@ struct Label {
     const char *caption;
 };
 
+// The point size the captions' places were drawn for.
+inline constexpr qreal kCaptionPointSize = 9;
 inline constexpr std::array<Label, 11> kLabels = {{
     {"Label1(30)", nullptr, {360, 480, 1815, 495}, "画笔宽度（width）："},
     {"Label2", nullptr, {2880, 480, 4335, 855}, "调色板（ForeColor）¤请分别输入0-255数据☆："},

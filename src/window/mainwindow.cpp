@@ -16,6 +16,7 @@
 #include "startup.h"
 #include "timer.h"
 #include "widgets/controls.h"
+#include "widgets/fittedcaption.h"
 #include "widgets/keyrepeats.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(Runtime &runtime, QWidget *parent) : QMainWindow(parent),
     controls_.surface->setObjectName(QStringLiteral("surface"));
     setCentralWidget(controls_.surface);
     buildControls();
+    fitCaptions();
     announceByMinute(controls_.timeBox);
     const QVector<QAction *> infoActions = buildMenu();
     buildTimers();
@@ -102,6 +104,7 @@ void MainWindow::buildControls() {
             label = new QLabel(utf8(row.caption), surface);
             setForeColour(label, layout::kLabelFore);
             setBackColour(label, layout::kBackground);
+            captions_.append(label);
         }
         // Its accessible name is its caption, and follows it.
         label->setObjectName(QLatin1String(row.name));
@@ -271,6 +274,30 @@ void MainWindow::showEvent(QShowEvent *event) {
         exposure_->follow(platformWindow);
     }
     QMainWindow::showEvent(event);
+}
+
+void MainWindow::fitCaptions() {
+    const QObjectList stack = controls_.surface->children(); // bottom first
+    for (QLabel *caption : std::as_const(captions_)) {
+        // Its lines have the room down to the first box or button laid over its place (the
+        // stars are ornaments, and cross captions as they were drawn).
+        int openHeight = caption->height();
+        for (qsizetype i = stack.indexOf(caption) + 1; i < stack.size(); ++i) {
+            const auto *above = qobject_cast<const QWidget *>(stack[i]);
+            if (above && !qobject_cast<const Star *>(above) &&
+                above->geometry().intersects(caption->geometry()))
+                openHeight = std::min(openHeight, above->y() - caption->y());
+        }
+        fitCaption(caption, layout::kCaptionPointSize, std::max(openHeight, 0));
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    // The desktop's font changed: the captions take it, where it fits, once every control has
+    // taken it (each is told on its own, in no set order).
+    if (event->type() == QEvent::FontChange)
+        QMetaObject::invokeMethod(this, &MainWindow::fitCaptions, Qt::QueuedConnection);
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::endProgram() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 
 namespace morvanta {
 
@@ -56,9 +57,11 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls();
+    void fitCaptions();
     QVector<QAction *> buildMenu();
     void buildTimers();
     void setTabOrderAndFocus();
@@ -80,6 +83,8 @@ private:
     std::unique_ptr<StarBorder> starBorder_;
     std::unique_ptr<InfoMenu> info_;
     ExposureRunner *exposure_ = nullptr;
+    // The labels with a fixed caption, fitted to the desktop's font.
+    QVector<QLabel *> captions_;
     bool ended_ = false;
     bool starsSized_ = false;
     bool screenWatched_ = false;

@@ -1,0 +1,37 @@
+#include "fittedcaption.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <algorithm>
+
+namespace morvanta {
+
+namespace {
+
+// The height the caption's lines take, wrapped as the label wraps them.
+qreal heightOf(const QLabel &label, const QFont &font) {
+    const QRectF room(0, 0, label.contentsRect().width(), 1e6);
+    return QFontMetricsF(font, &label)
+        .boundingRect(room, int(label.alignment()) | Qt::TextWordWrap, label.text())
+        .height();
+}
+
+} // namespace
+
+void fitCaption(QLabel *label, qreal drawnForPointSize, int openHeight) {
+    // From the font it inherits, the desktop's, whatever an earlier fitting set.
+    label->setFont(QFont());
+    const QFont desktops = label->font();
+    if (desktops.pointSizeF() <= drawnForPointSize)
+        return;
+    QFont drawnFor = desktops;
+    drawnFor.setPointSizeF(drawnForPointSize);
+    const qreal room = std::max<qreal>(openHeight, heightOf(*label, drawnFor));
+    QFont fitted = desktops;
+    while (heightOf(*label, fitted) > room && fitted.pointSizeF() - 0.5 >= drawnForPointSize)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    if (fitted.pointSizeF() != desktops.pointSizeF())
+        label->setFont(fitted);
+}
+
+} // namespace morvanta

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QLabel;
+
+namespace morvanta {
+
+// A caption in a place of fixed size, drawn for a face of `drawnForPointSize`, whose lines have
+// `openHeight` pixels before other controls lie over them. Under a larger desktop font (GNOME's is
+// Cantarell 11) a caption that would need more height than that, and than it took at the size it
+// was drawn for, is set in the desktop's family at the largest size, in half points, that needs
+// no more. A caption that fits keeps the desktop's font as it is. Call again when the desktop's
+// font changes.
+void fitCaption(QLabel *label, qreal drawnForPointSize, int openHeight);
+
+} // namespace morvanta
