@@ -429,8 +429,10 @@ void WindowTest::captionsFitUnderTheDesktopsFont() {
     if (!changedWhileOpen)
         QApplication::setFont(desktops);
     testing::StartedWindow w;
-    if (changedWhileOpen)
+    if (changedWhileOpen) {
         QApplication::setFont(desktops);
+        QCoreApplication::sendPostedEvents(); // each control is told of it by an event of its own
+    }
     const QObjectList stack = w.form.canvas().children(); // bottom first
     for (const layout::Label &row : layout::kLabels) {
         if (row.shadedHandle)
@@ -442,8 +444,7 @@ void WindowTest::captionsFitUnderTheDesktopsFont() {
             QVERIFY2(!label->testAttribute(Qt::WA_SetFont), qPrintable(name));
             continue;
         }
-        // Changed while open, the captions take the new font once every control has it.
-        QTRY_COMPARE(label->font().family(), family);
+        QCOMPARE(label->font().family(), family);
         QVERIFY2(label->font().pointSizeF() >= layout::kCaptionPointSize, qPrintable(name));
         const auto linesIn = [&](const QFont &font) {
             return QFontMetricsF(font, label)

@@ -18,19 +18,16 @@ qreal heightOf(const QLabel &label, const QFont &font) {
 
 } // namespace
 
-void fitCaption(QLabel *label, qreal drawnForPointSize, int openHeight) {
-    // From the font it inherits, the desktop's, whatever an earlier fitting set.
-    label->setFont(QFont());
-    const QFont desktops = label->font();
-    if (desktops.pointSizeF() <= drawnForPointSize)
-        return;
+void fitCaption(QLabel *label, const QFont &desktops, qreal drawnForPointSize, int openHeight) {
     QFont drawnFor = desktops;
     drawnFor.setPointSizeF(drawnForPointSize);
     const qreal room = std::max<qreal>(openHeight, heightOf(*label, drawnFor));
     QFont fitted = desktops;
     while (heightOf(*label, fitted) > room && fitted.pointSizeF() - 0.5 >= drawnForPointSize)
         fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-    if (fitted.pointSizeF() != desktops.pointSizeF())
+    if (fitted.pointSizeF() == desktops.pointSizeF())
+        label->setFont(QFont()); // inherited: the desktop's, and whatever it becomes
+    else
         label->setFont(fitted);
 }
 

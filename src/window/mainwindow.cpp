@@ -288,15 +288,14 @@ void MainWindow::fitCaptions() {
                 above->geometry().intersects(caption->geometry()))
                 openHeight = std::min(openHeight, above->y() - caption->y());
         }
-        fitCaption(caption, layout::kCaptionPointSize, std::max(openHeight, 0));
+        fitCaption(caption, font(), layout::kCaptionPointSize, std::max(openHeight, 0));
     }
 }
 
 void MainWindow::changeEvent(QEvent *event) {
-    // The desktop's font changed: the captions take it, where it fits, once every control has
-    // taken it (each is told on its own, in no set order).
+    // The desktop's font changed: the captions take it, where it fits.
     if (event->type() == QEvent::FontChange)
-        QMetaObject::invokeMethod(this, &MainWindow::fitCaptions, Qt::QueuedConnection);
+        fitCaptions();
     QMainWindow::changeEvent(event);
 }
 
