@@ -23,24 +23,32 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils faketime q
     locales-all desktop-file-utils appstream dpkg-dev lintian pkgconf libxcb1-dev clang-format
     dbus-daemon at-spi2-core python3-pyatspi sway wtype grim foot mako-notifier tzdata
     qt6-gtk-platformtheme fonts-cantarell)
+# GNOME Shell for its own headless session in the real-window tests, and gjs, without which its
+# notification service does not start; without their recommends (a whole desktop).
+GNOME_PACKAGES=(gnome-shell gjs)
 # What the fuzzer needs: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
+# ensure_packages [--no-recommends] PACKAGE…
 ensure_packages() {
-    local missing=() package
+    local missing=() package recommends=()
+    if [ "${1:-}" = --no-recommends ]; then
+        recommends=(--no-install-recommends)
+        shift
+    fi
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Missing packages; install them with: sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        echo "Missing packages; install them with: sudo apt-get update && sudo apt-get install -y ${recommends[*]:+${recommends[*]} }${missing[*]}" >&2
         exit 1
     fi
     echo "Installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    apt-get install -y -qq "${missing[@]}"
+    apt-get install -y -qq "${recommends[@]}" "${missing[@]}"
 }
 
 # build DIR TYPE [cmake arguments…] [--target TARGET]

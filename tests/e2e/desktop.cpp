@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "gnomedesktop.h"
+
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -118,6 +120,22 @@ public:
     void show(WindowId window) override {
         swaymsg(QStringLiteral("[con_id=%1] scratchpad show").arg(window));
     }
+    // The session's notification service is mako.
+    QList<Notification> notifications() override {
+        QList<Notification> shown;
+        const QJsonArray lists =
+            QJsonDocument::fromJson(run(QStringLiteral("makoctl"), {QStringLiteral("list")}))
+                .object()["data"]
+                .toArray();
+        for (const QJsonValue list : lists) {
+            for (const QJsonValue notification : list.toArray())
+                shown.prepend({notification["summary"]["data"].toString(),
+                               notification["app-icon"]["data"].toString()});
+        }
+        return shown;
+    }
+    // As a click does, but with no pointer: the default action without an activation token.
+    void clickNotification() override { run(QStringLiteral("makoctl"), {"invoke"}); }
 
 private:
     static QByteArray swaymsg(const QString &command) { return run("swaymsg", {command}); }
@@ -143,8 +161,11 @@ private:
 } // namespace
 
 std::unique_ptr<Desktop> Desktop::ofSession() {
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        if (qEnvironmentVariable("XDG_CURRENT_DESKTOP") == QLatin1String("GNOME"))
+            return makeGnomeDesktop();
         return std::make_unique<SwayDesktop>();
+    }
     return std::make_unique<X11Desktop>();
 }
 

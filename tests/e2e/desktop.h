@@ -8,8 +8,9 @@
 
 // What a real-window test does with the display, written once for every window system: X11 (Xvfb
 // with openbox, driven with xdotool) and Wayland (headless sway, driven with swaymsg, wtype and
-// grim). The test runs inside the session that tests/e2e/xsession or tests/e2e/waylandsession
-// started, and the session says which it is.
+// grim; headless GNOME Shell, driven through its Eval method). The test runs inside the session
+// that tests/e2e/xsession, waylandsession or gnomesession started, and the session says which it
+// is.
 namespace morvanta::e2e {
 
 // Runs a tool of the session and returns what it wrote on its standard output.
@@ -22,7 +23,7 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
     // The desktop of the session the test runs in: Wayland when WAYLAND_DISPLAY names a display
-    // and DISPLAY does not.
+    // and DISPLAY does not, GNOME Shell's when XDG_CURRENT_DESKTOP says GNOME.
     static std::unique_ptr<Desktop> ofSession();
 
     // What the program needs in its environment to open its windows here.
@@ -42,6 +43,17 @@ public:
     // Out of sight as users put windows there (minimised; sway's scratchpad), and back.
     virtual void hide(WindowId window) = 0;
     virtual void show(WindowId window) = 0;
+    // The notifications the desktop's notification service shows (none without one), oldest
+    // first; the icon by its name.
+    struct Notification {
+        QString title, icon;
+        bool operator==(const Notification &other) const {
+            return title == other.title && icon == other.icon;
+        }
+    };
+    virtual QList<Notification> notifications() { return {}; }
+    // A click on the newest notification.
+    virtual void clickNotification() {}
 };
 
 } // namespace morvanta::e2e

@@ -5,9 +5,6 @@
 #include "product/product.h"
 #include "shiftedclock.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -17,24 +14,6 @@ using namespace morvanta::e2e;
 namespace {
 
 const QColor kPink(255, 192, 255);
-
-// A field of each notification the session's notification service (mako) shows: "summary" (the
-// title), "app-icon", …
-QStringList shownNotifications(const char *field = "summary") {
-    QStringList shown;
-    const QJsonArray lists =
-        QJsonDocument::fromJson(run(QStringLiteral("makoctl"), {QStringLiteral("list")}))
-            .object()["data"]
-            .toArray();
-    for (const QJsonValue list : lists) {
-        for (const QJsonValue notification : list.toArray())
-            shown << notification[QLatin1String(field)]["data"].toString();
-    }
-    return shown;
-}
-QStringList notificationSummaries() {
-    return shownNotifications();
-}
 
 // The Tab presses (Shift+Tab when it lies before) from one control to another by the window's tab
 // order; from the control that has the focus when the window opens (first in that order) when
@@ -153,12 +132,19 @@ void EverydayInRealWindow::aReminderLeftBehindAnotherWindowIsNotified() {
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         QSKIP("on X11 the reminder stays above other windows");
     Started s;
+    const auto titles = [&] {
+        QStringList shown;
+        for (const Desktop::Notification &notification : s.desktop->notifications())
+            shown << notification.title;
+        return shown;
+    };
     QVERIFY(s.start());
     s.armByKeys("7", "30");
     s.clock.shiftTo(QTime(7, 29, 58));
     WindowId reminder = s.desktop->waitForWindow(kReminderTitle, 15000);
     QVERIFY2(reminder, "no reminder");
-    QVERIFY(s.desktop->focus(reminder));
+    // It opens on top with the keyboard.
+    QTRY_COMPARE_WITH_TIMEOUT(s.desktop->focusedWindow(), reminder, kDeadlineMs);
 
     // The terminal runs a command of its own: the session's user may have no login shell.
     QProcess terminal;
@@ -172,33 +158,34 @@ void EverydayInRealWindow::aReminderLeftBehindAnotherWindowIsNotified() {
     QVERIFY2(other, "no terminal");
     QVERIFY(s.desktop->focus(other));
     const QStringList shown{maker::reminderTitle()};
-    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), shown, kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(titles(), shown, kDeadlineMs);
     QCOMPARE(s.desktop->focusedWindow(), other);
-    QCOMPARE(shownNotifications("app-icon"), QStringList{QLatin1String(product::kAppId)});
+    // With the program's own icon, by the name its desktop entry gives it.
+    QCOMPARE(s.desktop->notifications().constFirst().icon, QLatin1String(product::kAppId));
 
-    // A click on the notification (its default action, as GNOME Shell sends it: with no token to
-    // activate a window by) brings the reminder to the keyboard, shown afresh: a new window to
-    // the desktop, the one reminder still.
-    run(QStringLiteral("makoctl"), {QStringLiteral("invoke")});
+    // A click on the notification (as GNOME Shell 43 sends it: with no token to activate a window
+    // by) brings the reminder to the keyboard, shown afresh: a new window to the desktop, the one
+    // reminder still.
+    s.desktop->clickNotification();
     QTRY_VERIFY_WITH_TIMEOUT(
         s.desktop->visibleWindows(kReminderTitle).contains(s.desktop->focusedWindow()),
         kDeadlineMs);
     reminder = s.desktop->focusedWindow();
     QCOMPARE(s.desktop->visibleWindows(kReminderTitle).size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), QStringList(), kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList(), kDeadlineMs);
     QVERIFY(s.desktop->focus(other));
-    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), shown, kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(titles(), shown, kDeadlineMs);
 
     QVERIFY(s.desktop->focus(reminder));
-    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), QStringList(), kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList(), kDeadlineMs);
     QVERIFY(s.desktop->focus(other));
-    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), shown, kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(titles(), shown, kDeadlineMs);
 
     // Answered: the notification goes with the box.
     QVERIFY(s.desktop->focus(reminder));
     s.desktop->pressKeys({"Escape"});
     QTRY_VERIFY_WITH_TIMEOUT(s.desktop->visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
-    QTRY_COMPARE_WITH_TIMEOUT(notificationSummaries(), QStringList(), kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList(), kDeadlineMs);
     const QString failed = s.endByItsButton(&WindowControls::armButton);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }

@@ -218,7 +218,8 @@ void Program::enlarge() {
 }
 
 QString Program::howItEnded(int deadlineMs) {
-    if (!process_.waitForFinished(deadlineMs))
+    // It may have ended already, seen while the test waited on an event loop of its own.
+    if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(deadlineMs))
         return QStringLiteral("still running after %1 ms").arg(deadlineMs);
     if (process_.exitStatus() != QProcess::NormalExit)
         return QStringLiteral("crashed");
