@@ -19,6 +19,11 @@ qreal heightOf(const QLabel &label, const QFont &font) {
 } // namespace
 
 void fitCaption(QLabel *label, const QFont &desktops, qreal drawnForPointSize, int openHeight) {
+    // No larger than it was drawn for (the usual case, at start-up): nothing to measure.
+    if (desktops.pointSizeF() <= drawnForPointSize) {
+        label->setFont(QFont());
+        return;
+    }
     QFont drawnFor = desktops;
     drawnFor.setPointSizeF(drawnForPointSize);
     const qreal room = std::max<qreal>(openHeight, heightOf(*label, drawnFor));

@@ -2,7 +2,6 @@
 
 #include "gnomedesktop.h"
 
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,13 +84,7 @@ public:
     }
     bool focus(WindowId window) override {
         swaymsg(QStringLiteral("[con_id=%1] focus").arg(window));
-        QDeadlineTimer deadline(kDeadlineMs);
-        while (!deadline.hasExpired()) {
-            if (focusedWindow() == window)
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
+        return focusArrives(window);
     }
     WindowId focusedWindow() override {
         WindowId focused = 0;
@@ -167,6 +160,10 @@ std::unique_ptr<Desktop> Desktop::ofSession() {
         return std::make_unique<SwayDesktop>();
     }
     return std::make_unique<X11Desktop>();
+}
+
+bool Desktop::focusArrives(WindowId window) {
+    return QTest::qWaitFor([&] { return focusedWindow() == window; }, kDeadlineMs);
 }
 
 WindowId Desktop::waitForWindow(const QString &titlePattern, int deadlineMs) {

@@ -54,6 +54,10 @@ public:
     virtual QList<Notification> notifications() { return {}; }
     // A click on the newest notification.
     virtual void clickNotification() {}
+
+protected:
+    // Waits until the window has the keyboard, after a request for it; false at the deadline.
+    bool focusArrives(WindowId window);
 };
 
 } // namespace morvanta::e2e

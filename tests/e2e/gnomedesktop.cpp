@@ -2,7 +2,6 @@
 
 #include <QDBusInterface>
 #include <QDBusReply>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QHash>
 #include <QJsonArray>
@@ -63,18 +62,10 @@ public:
         return picture;
     }
     bool focus(WindowId window) override {
-        eval(QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
-                            ".filter(w => w.get_id() == %1)"
-                            ".forEach(w => { w.unminimize(); "
-                            "w.activate(global.display.get_current_time_roundtrip()); })")
-                 .arg(window));
-        QDeadlineTimer deadline(kDeadlineMs);
-        while (!deadline.hasExpired()) {
-            if (focusedWindow() == window)
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
+        onWindow(window,
+                 QStringLiteral("w.unminimize(); "
+                                "w.activate(global.display.get_current_time_roundtrip());"));
+        return focusArrives(window);
     }
     WindowId focusedWindow() override {
         return eval(QStringLiteral("global.display.focus_window ? "
@@ -109,11 +100,7 @@ public:
             keys << QString(c);
         pressKeys(keys);
     }
-    void hide(WindowId window) override {
-        eval(QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
-                            ".filter(w => w.get_id() == %1).forEach(w => w.minimize())")
-                 .arg(window));
-    }
+    void hide(WindowId window) override { onWindow(window, QStringLiteral("w.minimize();")); }
     void show(WindowId window) override { focus(window); }
     QList<Notification> notifications() override {
         QList<Notification> shown;
@@ -145,6 +132,13 @@ private:
             return {};
         }
         return answer.arguments().value(1).toString();
+    }
+    // Runs JavaScript on the window with this id, as `w`.
+    static void onWindow(WindowId window, const QString &code) {
+        eval(QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
+                            ".filter(w => w.get_id() == %1).forEach(w => { %2 })")
+                 .arg(window)
+                 .arg(code));
     }
     // Every window the shell manages: id, title, whether in sight, and where its contents stand.
     static QJsonArray windows() {
