@@ -60,6 +60,8 @@ private slots:
     void everyControlHasAnAccessibleName();
     void theTimeIsAnnouncedByMinute_data();
     void theTimeIsAnnouncedByMinute();
+    void aBoxReachedByTheKeyboard_data();
+    void aBoxReachedByTheKeyboard();
     void labelNamesFollowTheirCaptions();
     void chineseTextTakesSimplifiedGlyphs();
     void applicationSettings();
@@ -515,6 +517,41 @@ void WindowTest::theTimeIsAnnouncedByMinute() {
     QCOMPARE(passesOn(update), announced);
     QAccessibleEvent focus(target, QAccessible::Focus);
     QVERIFY(passesOn(focus));
+}
+
+void WindowTest::aBoxReachedByTheKeyboard_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("selected");
+    // The running time would lose a selection at its next second, and a screen reader would say
+    // so: it is reached unselected. Other boxes select their text, as text boxes do.
+    QTest::newRow("time box, Tab") << "Text5" << int(Qt::TabFocusReason) << false;
+    QTest::newRow("time box, Shift+Tab") << "Text5" << int(Qt::BacktabFocusReason) << false;
+    QTest::newRow("time box, a shortcut") << "Text5" << int(Qt::ShortcutFocusReason) << false;
+    QTest::newRow("green box, Tab") << "Text3" << int(Qt::TabFocusReason) << true;
+    QTest::newRow("alarm hour, Tab") << "Text6" << int(Qt::TabFocusReason) << true;
+}
+
+void WindowTest::aBoxReachedByTheKeyboard() {
+    QFETCH(QString, box);
+    QFETCH(int, reason);
+    QFETCH(bool, selected);
+    testing::StartedWindow w;
+    w.runtime.setTime("22:51:12");
+    w.clockTick();
+    w.controls().alarmHourBox->setText("7");
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    auto *target = w.form.findChild<QLineEdit *>(box);
+    QVERIFY(target);
+    target->setFocus(Qt::FocusReason(reason));
+    QVERIFY(target->hasFocus());
+    QCOMPARE(target->hasSelectedText(), selected);
+    w.runtime.setTime("22:51:13");
+    w.clockTick();
+    QVERIFY(target->hasFocus());
+    if (box == "Text5")
+        QCOMPARE(target->text(), QStringLiteral("22:51:13"));
 }
 
 void WindowTest::labelNamesFollowTheirCaptions() {

@@ -4,6 +4,8 @@
 #include "stars/star.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QLineEdit>
 
 namespace morvanta {
 
@@ -27,6 +29,28 @@ void passOnAnnouncements(QAccessibleEvent *event) {
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(passOnAnnouncements);
 }
+
+// Keeps a box's text unselected when the keyboard reaches it. A text box selects its text then,
+// but the running time's next second would clear the selection, and a screen reader would say
+// "text unselected" a second after the user arrived.
+class ArrivesUnselected : public QObject {
+public:
+    explicit ArrivesUnselected(QLineEdit *box) : QObject(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *box, QEvent *event) override {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::ShortcutFocusReason)
+            return false;
+        // The one reason for which a text box selects nothing as it takes the focus.
+        QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box, &arrival);
+        return true;
+    }
+};
 
 class SurfaceAccessible : public QAccessibleWidget {
 public:
@@ -68,8 +92,9 @@ void installSurfaceAccessible() {
     QAccessible::installFactory(surfaceAccessible); // Qt keeps each factory once
 }
 
-void announceByMinute(QWidget *timeBox) {
+void announceByMinute(QLineEdit *timeBox) {
     timeBox->setProperty(kAnnouncedByMinute, true);
+    new ArrivesUnselected(timeBox); // the box owns it
     // Another handler, where one was installed, keeps its place.
     if (const auto previous = QAccessible::installUpdateHandler(passOnAnnouncements);
         previous && previous != passOnAnnouncements)

@@ -1,7 +1,7 @@
 #pragma once
 
 class QAccessibleEvent;
-class QWidget;
+class QLineEdit;
 
 namespace morvanta {
 
@@ -11,8 +11,8 @@ void installSurfaceAccessible();
 
 // A screen reader speaks each change of a focused text box. A box showing the running time would
 // be spoken every second: it is announced when its minute changes, and its seconds are read when
-// asked for.
-void announceByMinute(QWidget *timeBox);
+// asked for. It does not select its text when the keyboard reaches it.
+void announceByMinute(QLineEdit *timeBox);
 // Whether an update reaches assistive technology.
 bool passesOn(const QAccessibleEvent &event);
 
