@@ -60,6 +60,7 @@ private slots:
     void everyControlHasAnAccessibleName();
     void theTimeIsAnnouncedByMinute_data();
     void theTimeIsAnnouncedByMinute();
+    void theFocusedTimeBoxDescribesEachNewMinute();
     void aBoxReachedByTheKeyboard_data();
     void aBoxReachedByTheKeyboard();
     void labelNamesFollowTheirCaptions();
@@ -497,26 +498,75 @@ void WindowTest::everyControlHasAnAccessibleName() {
 // (typed into the time box, or in any other box) as it comes.
 void WindowTest::theTimeIsAnnouncedByMinute_data() {
     QTest::addColumn<QStringList>("change"); // the box, its text before and after
+    QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("announced");
-    QTest::newRow("a second") << QStringList{"Text5", "22:51:12", "22:51:13"} << false;
-    QTest::newRow("a minute") << QStringList{"Text5", "22:51:59", "22:52:00"} << true;
-    QTest::newRow("an hour") << QStringList{"Text5", "22:59:59", "23:00:00"} << true;
-    QTest::newRow("typed over") << QStringList{"Text5", "22:51:12", "9"} << true;
-    QTest::newRow("typed, no colon") << QStringList{"Text5", "9", "95"} << true;
-    QTest::newRow("another box") << QStringList{"Text6", "07:00:01", "07:00:02"} << true;
+    QTest::newRow("a second") << QStringList{"Text5", "22:51:12", "22:51:13"} << false << false;
+    QTest::newRow("a minute") << QStringList{"Text5", "22:51:59", "22:52:00"} << false << true;
+    QTest::newRow("an hour") << QStringList{"Text5", "22:59:59", "23:00:00"} << false << true;
+    QTest::newRow("typed over") << QStringList{"Text5", "22:51:12", "9"} << false << true;
+    QTest::newRow("typed, no colon") << QStringList{"Text5", "9", "95"} << false << true;
+    // Focused, the box's description tells the minute.
+    QTest::newRow("a minute, focused")
+        << QStringList{"Text5", "22:51:59", "22:52:00"} << true << false;
+    QTest::newRow("another box") << QStringList{"Text6", "07:00:01", "07:00:02"} << false << true;
+    QTest::newRow("another box, focused")
+        << QStringList{"Text6", "07:00:01", "07:00:02"} << true << true;
 }
 
 void WindowTest::theTimeIsAnnouncedByMinute() {
     QFETCH(QStringList, change);
+    QFETCH(bool, focused);
     QFETCH(bool, announced);
     FakeRuntime runtime;
     MainWindow form(runtime);
     auto *target = form.findChild<QLineEdit *>(change[0]);
     QVERIFY(target);
+    if (focused) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+    }
     QAccessibleTextUpdateEvent update(target, 0, change[1], change[2]);
     QCOMPARE(passesOn(update), announced);
     QAccessibleEvent focus(target, QAccessible::Focus);
     QVERIFY(passesOn(focus));
+    // The time box's description goes out with its text, by the window's own signal.
+    QAccessibleEvent description(target, QAccessible::DescriptionChanged);
+    QCOMPARE(passesOn(description), change[0] != "Text5");
+}
+
+// Screen readers speak a change of the focused control's description: the focused time box's
+// names each new minute, from the clock, and is empty otherwise.
+void WindowTest::theFocusedTimeBoxDescribesEachNewMinute() {
+    testing::StartedWindow w;
+    QLineEdit *box = w.controls().timeBox;
+    const auto shows = [&w](const char *time) {
+        w.runtime.setTime(time);
+        w.clockTick();
+    };
+    shows("22:51:58");
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(box->accessibleDescription(), QString()); // arriving, the whole time is read
+    shows("22:51:59");
+    QCOMPARE(box->accessibleDescription(), QString());
+    shows("22:52:00");
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("22:52"));
+    QTest::keyClicks(box, "9");
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("22:52")); // typed: no news
+    shows("22:52:01");
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("22:52"));
+    shows("22:53:00");
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("22:53"));
+    w.controls().armButton->setFocus(Qt::TabFocusReason);
+    QCOMPARE(box->accessibleDescription(), QString());
+    shows("22:54:00"); // not focused: nobody is told
+    QCOMPARE(box->accessibleDescription(), QString());
+    box->setFocus(Qt::BacktabFocusReason);
+    shows("22:55:00");
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("22:55"));
 }
 
 void WindowTest::aBoxReachedByTheKeyboard_data() {

@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "drawing/canvas.h"
+#include "spokendescription.h"
 #include "stars/star.h"
 
 #include <QAccessibleWidget>
@@ -52,6 +53,44 @@ protected:
     }
 };
 
+// While the time box has the focus, its description names the minute shown, so that a screen
+// reader speaks each new minute: it speaks a change of the focused control's description, but
+// not a new text it did not see typed. Arriving, the user hears the whole time anyway: the
+// description is empty until the minute changes.
+class MinuteDescription : public QObject {
+public:
+    explicit MinuteDescription(QLineEdit *box) : QObject(box), box_(box) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, &MinuteDescription::follow);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut)
+            describe(QString());
+        return false;
+    }
+
+private:
+    void follow(const QString &text) {
+        if (box_->isModified())
+            return; // typed over: the minute is the clock's
+        const bool newMinute = minuteOf(text) != minuteOf(shown_);
+        shown_ = text;
+        if (newMinute && box_->hasFocus())
+            describe(minuteOf(text).toString());
+    }
+    void describe(const QString &description) {
+        if (description == box_->accessibleDescription())
+            return;
+        box_->setAccessibleDescription(description);
+        tellDescription(box_, description);
+    }
+
+    QLineEdit *box_;
+    QString shown_; // the clock's last text
+};
+
 class SurfaceAccessible : public QAccessibleWidget {
 public:
     explicit SurfaceAccessible(QWidget *surface) : QAccessibleWidget(surface) {}
@@ -94,7 +133,8 @@ void installSurfaceAccessible() {
 
 void announceByMinute(QLineEdit *timeBox) {
     timeBox->setProperty(kAnnouncedByMinute, true);
-    new ArrivesUnselected(timeBox); // the box owns it
+    new ArrivesUnselected(timeBox); // the box owns both
+    new MinuteDescription(timeBox);
     // Another handler, where one was installed, keeps its place.
     if (const auto previous = QAccessible::installUpdateHandler(passOnAnnouncements);
         previous && previous != passOnAnnouncements)
@@ -103,9 +143,17 @@ void announceByMinute(QLineEdit *timeBox) {
 
 bool passesOn(const QAccessibleEvent &event) {
     const QObject *source = event.object();
-    if (event.type() != QAccessible::TextUpdated || !source ||
-        !source->property(kAnnouncedByMinute).toBool())
+    if (!source || !source->property(kAnnouncedByMinute).toBool())
         return true;
+    // Its description is told with its text (see MinuteDescription).
+    if (event.type() == QAccessible::DescriptionChanged)
+        return false;
+    if (event.type() != QAccessible::TextUpdated)
+        return true;
+    // Focused, the description tells each minute; a screen reader that spoke the text as well
+    // would say the minute twice.
+    if (static_cast<const QWidget *>(source)->hasFocus())
+        return false;
     const auto &update = static_cast<const QAccessibleTextUpdateEvent &>(event);
     return minuteOf(update.textRemoved()) != minuteOf(update.textInserted());
 }

@@ -9,9 +9,11 @@ namespace morvanta {
 // stars, which are decoration. Installed once.
 void installSurfaceAccessible();
 
-// A screen reader speaks each change of a focused text box. A box showing the running time would
-// be spoken every second: it is announced when its minute changes, and its seconds are read when
-// asked for. It does not select its text when the keyboard reaches it.
+// A box showing the running time would tell assistive technology of a new text every second:
+// away from the focus, its text changes are passed on when the minute changes; focused, its
+// description names each new minute (which a screen reader speaks, as it would not speak a text
+// it did not see typed), and its seconds are read when asked for. It does not select its text
+// when the keyboard reaches it.
 void announceByMinute(QLineEdit *timeBox);
 // Whether an update reaches assistive technology.
 bool passesOn(const QAccessibleEvent &event);

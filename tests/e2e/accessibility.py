@@ -1,4 +1,5 @@
 """Reads Morvanta's accessibility tree over AT-SPI, as a screen reader does: accessibility.py PID"""
+import os
 import re
 import sys
 import time
@@ -38,18 +39,35 @@ def names_until(app, wanted, deadline):
     fail("no name matching %s in %s" % (wanted, names))
 
 
-LISTEN_SECONDS = 10
+# Time enough for the program's clock to reach a new minute.
+MINUTE_WAIT_SECONDS = 70
+TOLD = ("object:text-changed:insert", "object:property-change:accessible-description")
+
+
+def program_clock():
+    """The program's time of day now, in seconds: it runs on a clock started at a set time."""
+    shown, started = os.environ["PROGRAM_CLOCK"].split("@")
+    hours, minutes, seconds = (int(part) for part in shown.split(":"))
+    return (hours * 3600 + minutes * 60 + seconds + time.time() - float(started)) % 86400
 
 
 def seconds_apart(shown, now):
     hours, minutes, seconds = (int(part) for part in shown.split(":"))
-    apart = abs(hours * 3600 + minutes * 60 + seconds - (now.tm_hour * 3600 + now.tm_min * 60 +
-                                                          now.tm_sec))
+    apart = abs(hours * 3600 + minutes * 60 + seconds - now)
     return min(apart, 86400 - apart)
 
 
+def minutes_after(first, last):
+    """The minutes ("HH:MM") shown after the time `first`, up to the time `last`."""
+    start = int(first[:2]) * 60 + int(first[3:5])
+    end = int(last[:2]) * 60 + int(last[3:5])
+    return ["%02d:%02d" % divmod(minute % 1440, 60) for minute in
+            range(start + 1, start + 1 + (end - start) % 1440)]
+
+
 def listen_to_focused_time_box(app, pid):
-    """The time box focused: what a listener hears of it, and what it reads when asked."""
+    """The time box focused until its minute changes: what a listener is told of it, and what it
+    reads when asked."""
     box = next((node for node in walk(app) if node.name == "当前时间"), None)
     if box is None:
         fail("no time box")
@@ -60,32 +78,47 @@ def listen_to_focused_time_box(app, pid):
         box.queryComponent().grabFocus()
         time.sleep(0.2)
 
-    inserted = []
+    told = []
 
     def record(event):
         try:
             if (event.host_application.get_process_id() == pid and
                     event.source.name == "当前时间"):
-                inserted.append(event.any_data)
+                told.append((event.type, event.any_data))
         except Exception:
             pass
 
-    pyatspi.Registry.registerEventListener(record, "object:text-changed:insert")
-    minutes = {time.strftime("%H:%M")}
+    pyatspi.Registry.registerEventListener(record, *TOLD)
+    first = box.queryText().getText(0, -1)
     loop = GLib.MainLoop()
-    GLib.timeout_add(LISTEN_SECONDS * 1000, loop.quit)
-    loop.run()
-    pyatspi.Registry.deregisterEventListener(record, "object:text-changed:insert")
-    minutes.add(time.strftime("%H:%M"))
-    # One announcement for each change of minute, none for the seconds between.
-    if len(inserted) > len(minutes) - 1:
-        fail("the focused time box was announced %d times in %d s: %s" %
-             (len(inserted), LISTEN_SECONDS, inserted))
+    started = time.monotonic()
 
-    text = box.queryText().getText(0, -1)
-    if not re.fullmatch(r"\d{2}:\d{2}:\d{2}", text) or seconds_apart(text, time.localtime()) > 2:
-        fail("the time box reads %r at %s" % (text, time.strftime("%H:%M:%S")))
-    return len(inserted), text
+    def until_a_new_minute():
+        if (any(kind == TOLD[1] for kind, _ in told) or
+                time.monotonic() - started > MINUTE_WAIT_SECONDS):
+            # Two seconds more, in which nothing more may be told.
+            GLib.timeout_add(2000, loop.quit)
+            return False
+        return True
+
+    GLib.timeout_add(100, until_a_new_minute)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(record, *TOLD)
+    last = box.queryText().getText(0, -1)
+    for text in (first, last):
+        if not re.fullmatch(r"\d{2}:\d{2}:\d{2}", text):
+            fail("the time box reads %r" % text)
+    if seconds_apart(last, program_clock()) > 2:
+        fail("the time box reads %s when the program's clock is at %d s" % (last, program_clock()))
+    # Focused, each new minute is told once, in the box's description; the seconds are not told.
+    described = [data for kind, data in told if kind == TOLD[1]]
+    inserted = [data for kind, data in told if kind == TOLD[0]]
+    if inserted:
+        fail("the focused time box's text changes were told: %s" % inserted)
+    if described != minutes_after(first, last) or not described:
+        fail("from %s to %s the focused time box's description told %s" %
+             (first, last, described))
+    return described, last
 
 
 def main():
@@ -122,10 +155,10 @@ def main():
     loop.run()
     if announced:
         fail("%d showing/hiding announcements in 2 s: %s" % (len(announced), announced[:5]))
-    heard, text = listen_to_focused_time_box(app, pid)
+    described, text = listen_to_focused_time_box(app, pid)
     print("accessibility: %d named objects; date and weekday by what they show; no star; "
-          "nothing announced while the stars blink; the focused time box heard %d times in %d s "
-          "and read as %s" % (len(names), heard, LISTEN_SECONDS, text))
+          "nothing announced while the stars blink; the focused time box told %s, once, and "
+          "read as %s" % (len(names), " ".join(described), text))
 
 
 main()
