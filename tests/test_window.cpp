@@ -574,12 +574,17 @@ void WindowTest::aBoxReachedByTheKeyboard_data() {
     QTest::addColumn<int>("reason");
     QTest::addColumn<bool>("selected");
     // The running time would lose a selection at its next second, and a screen reader would say
-    // so: it is reached unselected. Other boxes select their text, as text boxes do.
+    // so: it is reached unselected. An empty box would select its nothing and tell a screen
+    // reader so before the focus, which left it silent. Other boxes select their text, as text
+    // boxes do.
     QTest::newRow("time box, Tab") << "Text5" << int(Qt::TabFocusReason) << false;
     QTest::newRow("time box, Shift+Tab") << "Text5" << int(Qt::BacktabFocusReason) << false;
     QTest::newRow("time box, a shortcut") << "Text5" << int(Qt::ShortcutFocusReason) << false;
     QTest::newRow("green box, Tab") << "Text3" << int(Qt::TabFocusReason) << true;
-    QTest::newRow("alarm hour, Tab") << "Text6" << int(Qt::TabFocusReason) << true;
+    QTest::newRow("alarm hour holding 7, Tab") << "Text6" << int(Qt::TabFocusReason) << true;
+    QTest::newRow("empty alarm minute, Tab") << "Text7" << int(Qt::TabFocusReason) << false;
+    QTest::newRow("empty alarm minute, Shift+Tab")
+        << "Text7" << int(Qt::BacktabFocusReason) << false;
 }
 
 void WindowTest::aBoxReachedByTheKeyboard() {
@@ -594,9 +599,11 @@ void WindowTest::aBoxReachedByTheKeyboard() {
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     auto *target = w.form.findChild<QLineEdit *>(box);
     QVERIFY(target);
+    QSignalSpy selection(target, &QLineEdit::selectionChanged);
     target->setFocus(Qt::FocusReason(reason));
     QVERIFY(target->hasFocus());
     QCOMPARE(target->hasSelectedText(), selected);
+    QCOMPARE(!selection.isEmpty(), selected); // what a screen reader is told
     w.runtime.setTime("22:51:13");
     w.clockTick();
     QVERIFY(target->hasFocus());

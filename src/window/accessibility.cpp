@@ -31,26 +31,36 @@ void passOnAnnouncements(QAccessibleEvent *event) {
     QAccessible::installUpdateHandler(passOnAnnouncements);
 }
 
-// Keeps a box's text unselected when the keyboard reaches it. A text box selects its text then,
-// but the running time's next second would clear the selection, and a screen reader would say
-// "text unselected" a second after the user arrived.
+// Keeps a box's text unselected when the keyboard reaches it, as when it is clicked. A text box
+// selects its text then. The running time's next second would clear the selection, and a screen
+// reader would say "text unselected" a second after the user arrived. An empty box would select
+// its nothing, and the selection's news, told before the focus, left a screen reader silent.
 class ArrivesUnselected : public QObject {
 public:
-    explicit ArrivesUnselected(QLineEdit *box) : QObject(box) { box->installEventFilter(this); }
+    enum When { Always, WhileEmpty };
+    ArrivesUnselected(QLineEdit *box, When when) : QObject(box), box_(box), when_(when) {
+        box->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *box, QEvent *event) override {
+    bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() != QEvent::FocusIn)
             return false;
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
             reason != Qt::ShortcutFocusReason)
             return false;
+        if (when_ == WhileEmpty && !box_->text().isEmpty())
+            return false;
         // The one reason for which a text box selects nothing as it takes the focus.
         QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(box, &arrival);
+        QCoreApplication::sendEvent(box_, &arrival);
         return true;
     }
+
+private:
+    QLineEdit *box_;
+    When when_;
 };
 
 // While the time box has the focus, its description names the minute shown, so that a screen
@@ -131,9 +141,13 @@ void installSurfaceAccessible() {
     QAccessible::installFactory(surfaceAccessible); // Qt keeps each factory once
 }
 
+void announceArrivalWhenEmpty(QLineEdit *box) {
+    new ArrivesUnselected(box, ArrivesUnselected::WhileEmpty); // the box owns it
+}
+
 void announceByMinute(QLineEdit *timeBox) {
     timeBox->setProperty(kAnnouncedByMinute, true);
-    new ArrivesUnselected(timeBox); // the box owns both
+    new ArrivesUnselected(timeBox, ArrivesUnselected::Always); // the box owns both
     new MinuteDescription(timeBox);
     // Another handler, where one was installed, keeps its place.
     if (const auto previous = QAccessible::installUpdateHandler(passOnAnnouncements);
