@@ -24,8 +24,9 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils faketime q
     dbus-daemon at-spi2-core python3-pyatspi sway wtype grim foot mako-notifier tzdata
     qt6-gtk-platformtheme fonts-cantarell)
 # GNOME Shell for its own headless session in the real-window tests, and gjs, without which its
-# notification service does not start; without their recommends (a whole desktop).
-GNOME_PACKAGES=(gnome-shell gjs)
+# notification service does not start; and the Orca screen reader. Without their recommends (a
+# whole desktop).
+GNOME_PACKAGES=(gnome-shell gjs orca)
 # What the fuzzer needs: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
