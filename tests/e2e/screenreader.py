@@ -242,6 +242,7 @@ def hear_the_window(orca, process, clock):
     # 结束 ends the program at once, the screen reader listening.
     tab_to(orca, "停止")
     tab_to(orca, "结束")
+    pressed = time.monotonic()
     keys("Return")
     deadline = time.monotonic() + 10
     while window_shown(process.pid):
@@ -254,7 +255,8 @@ def hear_the_window(orca, process, clock):
     except subprocess.TimeoutExpired:
         fail("the program lived on after 结束")
     ended = time.monotonic() - gone
-    print("screenreader: the program ended %.0f ms after its window" % (ended * 1000))
+    print("screenreader: the window went %.0f ms after 结束 was pressed, the program %.0f ms"
+          " after its window" % ((gone - pressed) * 1000, ended * 1000))
     if ended > END_AFTER_WINDOW_SECONDS:
         fail("the program ended %.2f s after its window" % ended)
 
