@@ -194,7 +194,8 @@ def hear_the_window(orca, process, clock):
     if orca.heard[shown][:5] not in (clock.minute(), clock.minute(-1)):
         fail("the time box read %r at %s" % (orca.heard[shown], clock.minute()))
     # Resting on it: the next minute once, nothing each second, nothing about a selection.
-    next_minute = clock.minute(1)
+    hours, minutes = (int(part) for part in orca.heard[shown][:5].split(":"))
+    next_minute = "%02d:%02d" % divmod((hours * 60 + minutes + 1) % 1440, 60)
     spoken = orca.said(re.escape(next_minute) + r"\.?", shown + 1, seconds=75)
     hours, minutes = (int(part) for part in next_minute.split(":"))
     clock.wait_past(hours * 3600 + minutes * 60 + 3)
