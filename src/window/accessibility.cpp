@@ -31,14 +31,13 @@ void passOnAnnouncements(QAccessibleEvent *event) {
     QAccessible::installUpdateHandler(passOnAnnouncements);
 }
 
-// Keeps a box's text unselected when the keyboard reaches it, as when it is clicked. A text box
-// selects its text then. The running time's next second would clear the selection, and a screen
-// reader would say "text unselected" a second after the user arrived. An empty box would select
-// its nothing, and the selection's news, told before the focus, left a screen reader silent.
+// Keeps a box's text unselected when the keyboard reaches it, as when it is clicked, where a
+// selection would trouble a screen reader. The running time's next second would clear it, and a
+// screen reader would say "text unselected" a second after the user arrived. An empty box would
+// select its nothing, and the selection's news, told before the focus, left a screen reader silent.
 class ArrivesUnselected : public QObject {
 public:
-    enum When { Always, WhileEmpty };
-    ArrivesUnselected(QLineEdit *box, When when) : QObject(box), box_(box), when_(when) {
+    explicit ArrivesUnselected(QLineEdit *box) : QObject(box), box_(box) {
         box->installEventFilter(this);
     }
 
@@ -50,7 +49,7 @@ protected:
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
             reason != Qt::ShortcutFocusReason)
             return false;
-        if (when_ == WhileEmpty && !box_->text().isEmpty())
+        if (!box_->text().isEmpty() && !box_->property(kAnnouncedByMinute).toBool())
             return false;
         // The one reason for which a text box selects nothing as it takes the focus.
         QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
@@ -60,7 +59,6 @@ protected:
 
 private:
     QLineEdit *box_;
-    When when_;
 };
 
 // While the time box has the focus, its description names the minute shown, so that a screen
@@ -141,14 +139,13 @@ void installSurfaceAccessible() {
     QAccessible::installFactory(surfaceAccessible); // Qt keeps each factory once
 }
 
-void announceArrivalWhenEmpty(QLineEdit *box) {
-    new ArrivesUnselected(box, ArrivesUnselected::WhileEmpty); // the box owns it
+void announceArrival(QLineEdit *box) {
+    new ArrivesUnselected(box); // the box owns it
 }
 
 void announceByMinute(QLineEdit *timeBox) {
     timeBox->setProperty(kAnnouncedByMinute, true);
-    new ArrivesUnselected(timeBox, ArrivesUnselected::Always); // the box owns both
-    new MinuteDescription(timeBox);
+    new MinuteDescription(timeBox); // the box owns it
     // Another handler, where one was installed, keeps its place.
     if (const auto previous = QAccessible::installUpdateHandler(passOnAnnouncements);
         previous && previous != passOnAnnouncements)

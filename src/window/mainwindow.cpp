@@ -138,7 +138,7 @@ void MainWindow::buildControls() {
         box->setObjectName(QLatin1String(row.name));
         box->setAccessibleName(utf8(row.role));
         box->setGeometry(toPixels(row.rect));
-        announceArrivalWhenEmpty(box);
+        announceArrival(box);
     }
     auto *enterClicks = new EnterClicks(this);
     for (const layout::Button &row : layout::kButtons) {

@@ -6,6 +6,7 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+from programclock import ProgramClock, minute_text, seconds_of_day
 
 
 def fail(message):
@@ -46,22 +47,19 @@ TOLD = ("object:text-changed:insert", "object:property-change:accessible-descrip
 
 def program_clock():
     """The program's time of day now, in seconds: it runs on a clock started at a set time."""
-    shown, started = os.environ["PROGRAM_CLOCK"].split("@")
-    hours, minutes, seconds = (int(part) for part in shown.split(":"))
-    return (hours * 3600 + minutes * 60 + seconds + time.time() - float(started)) % 86400
+    return ProgramClock.from_text(os.environ["PROGRAM_CLOCK"]).now()
 
 
 def seconds_apart(shown, now):
-    hours, minutes, seconds = (int(part) for part in shown.split(":"))
-    apart = abs(hours * 3600 + minutes * 60 + seconds - now)
+    apart = abs(seconds_of_day(shown) - now)
     return min(apart, 86400 - apart)
 
 
 def minutes_after(first, last):
     """The minutes ("HH:MM") shown after the time `first`, up to the time `last`."""
-    start = int(first[:2]) * 60 + int(first[3:5])
-    end = int(last[:2]) * 60 + int(last[3:5])
-    return ["%02d:%02d" % divmod(minute % 1440, 60) for minute in
+    start = seconds_of_day(first) // 60
+    end = seconds_of_day(last) // 60
+    return [minute_text(minute * 60) for minute in
             range(start + 1, start + 1 + (end - start) % 1440)]
 
 

@@ -10,6 +10,8 @@ import sys
 import tempfile
 import time
 
+from programclock import ProgramClock, minute_text, seconds_of_day
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TITLE = "Quenlor软件开发‖Morvanta‖0P.1214.1版"
 CLOCK_START = "07:29:40"
@@ -96,28 +98,13 @@ def typed(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
-class ProgramClock:
-    """The program's time of day: its clock started at a set time."""
-
-    def __init__(self):
-        hours, minutes, seconds = (int(part) for part in CLOCK_START.split(":"))
-        self.start = hours * 3600 + minutes * 60 + seconds
-        self.started = time.time()
-
-    def now(self):
-        return (self.start + time.time() - self.started) % 86400
-
-    def minute(self, later=0):
-        """The minute shown ("HH:MM"), or the one `later` minutes on."""
-        minute = (int(self.now()) // 60 + later) % 1440
-        return "%02d:%02d" % divmod(minute, 60)
-
-    def wait_past(self, seconds_of_day, deadline_seconds=90):
-        deadline = time.monotonic() + deadline_seconds
-        while self.now() < seconds_of_day:
-            if time.monotonic() > deadline:
-                fail("the program's clock never reached %d" % seconds_of_day)
-            time.sleep(0.05)
+def wait_past(clock, seconds_of_day_wanted, deadline_seconds=90):
+    """Waits until the program's clock has passed a time of day (in seconds)."""
+    deadline = time.monotonic() + deadline_seconds
+    while clock.now() < seconds_of_day_wanted:
+        if time.monotonic() > deadline:
+            fail("the program's clock never reached %s" % minute_text(seconds_of_day_wanted))
+        time.sleep(0.05)
 
 
 def start_program(program):
@@ -126,7 +113,7 @@ def start_program(program):
                FAKETIME_DONT_FAKE_MONOTONIC="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_QPA_PLATFORM="xcb", LANG="zh_CN.UTF-8")  # as on a Chinese desktop
     env.pop("LC_ALL", None)
-    clock = ProgramClock()
+    clock = ProgramClock(CLOCK_START, time.time())
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     return process, clock
@@ -194,11 +181,9 @@ def hear_the_window(orca, process, clock):
     if orca.heard[shown][:5] not in (clock.minute(), clock.minute(-1)):
         fail("the time box read %r at %s" % (orca.heard[shown], clock.minute()))
     # Resting on it: the next minute once, nothing each second, nothing about a selection.
-    hours, minutes = (int(part) for part in orca.heard[shown][:5].split(":"))
-    next_minute = "%02d:%02d" % divmod((hours * 60 + minutes + 1) % 1440, 60)
+    next_minute = minute_text(seconds_of_day(orca.heard[shown][:5]) + 60)
     spoken = orca.said(re.escape(next_minute) + r"\.?", shown + 1, seconds=75)
-    hours, minutes = (int(part) for part in next_minute.split(":"))
-    clock.wait_past(hours * 3600 + minutes * 60 + 3)
+    wait_past(clock, seconds_of_day(next_minute) + 3)
     orca.mark()
     between = orca.heard[shown + 1:]
     if between != [orca.heard[spoken]]:
@@ -220,8 +205,7 @@ def hear_the_window(orca, process, clock):
     orca.said(r"您预订的时间到拉！", ringing)
     orca.said(CONTROL % "确定", ringing)
     # Answered once its minute is over, it closes for good: the control that has the keyboard.
-    hours, minutes = (int(part) for part in alarm_minute.split(":"))
-    clock.wait_past(hours * 3600 + minutes * 60 + 61)
+    wait_past(clock, seconds_of_day(alarm_minute) + 61)
     since = orca.mark()
     keys("Return")
     orca.said(CONTROL % "定时", since)
