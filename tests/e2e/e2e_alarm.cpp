@@ -1,3 +1,4 @@
+#include "desktop.h"
 #include "runtime/text.h"
 #include "shiftedclock.h"
 #include "support/titleroom.h"
@@ -5,9 +6,11 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTimeZone>
+#include <algorithm>
 #include <signal.h>
 
 using namespace morvanta;
@@ -115,6 +118,43 @@ struct ArmedProgram {
     static constexpr int kInkOfATime = 100;
 };
 
+// The window's state as the window manager sets it ("Normal", "Iconic"), read with xprop.
+QString wmState(WId window) {
+    const QString said = QString::fromUtf8(
+        run(QStringLiteral("xprop"), {"-id", QString::number(window), "WM_STATE"}));
+    const QRegularExpressionMatch state =
+        QRegularExpression(QStringLiteral("window state: (\\w+)")).match(said);
+    return state.hasMatch() ? state.captured(1) : QStringLiteral("unset");
+}
+
+// Empty when the program, its window minimised, spends no more than it does at rest in any second
+// of a few; else what it spent, and where its window was. Animating, the window costs a few per
+// cent of a core; at rest a few hundredths (docs/performance.md).
+QString busyWhileMinimised(ArmedProgram &armed) {
+    constexpr double kMostAtRest = 1.0; // % of a core
+    constexpr int kSeconds = 3;
+    const qint64 pid = armed.program.process().processId();
+    double most = 0;
+    for (int second = 1; second <= kSeconds; ++second) {
+        const qint64 before = cpuNanoseconds(pid);
+        QElapsedTimer stretch;
+        stretch.start();
+        QTest::qWait(1000); // the stretch measured, not a wait for something
+        const double percent =
+            100.0 * double(cpuNanoseconds(pid) - before) / double(stretch.nsecsElapsed());
+        if (percent > kMostAtRest) {
+            return QStringLiteral("second %1: %2 % of a core, the window %3 (WM_STATE %4)")
+                .arg(second)
+                .arg(percent, 0, 'f', 2)
+                .arg(visibleWindows(kWindowTitle).isEmpty() ? "minimised" : "back in sight",
+                     wmState(armed.window));
+        }
+        most = std::max(most, percent);
+    }
+    qInfo("at most %.2f %% of a core in a second, minimised", most);
+    return {};
+}
+
 } // namespace
 
 class AlarmInRealWindow : public QObject {
@@ -123,6 +163,9 @@ private slots:
     void reminderComesAtTheArmedMinuteAndNotBefore();
     void minimisedTheAlarmStillRings();
     void reminderStaysInSightWhenTheWindowIsMinimised();
+    void minimisedAtOnceAfterArmingTheDisplayRests_data();
+    void minimisedAtOnceAfterArmingTheDisplayRests();
+    void aClickHandledAfterTheMinimiseBringsTheWindowBack();
     void programStoppedOverTheMinuteRingsWhenItContinues();
     void asleepOverTheNightSummerTimeStarts_data();
     void asleepOverTheNightSummerTimeStarts();
@@ -232,6 +275,61 @@ void AlarmInRealWindow::reminderStaysInSightWhenTheWindowIsMinimised() {
     QVERIFY(visibleWindows(kWindowTitle).isEmpty()); // the window is still minimised
     pressKey(tomorrows, "Escape");
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kReminderTitle).isEmpty(), kDeadlineMs);
+    QVERIFY(armed.closeWindow());
+}
+
+// Armed by clicks and typing, then minimised at once, as someone does who sets an alarm and puts
+// the window away: out of sight the display rests, every time. One row per repetition,
+// MORVANTA_OUT_OF_SIGHT_REPEATS of them (3 unless set), to catch what happens only now and then.
+void AlarmInRealWindow::minimisedAtOnceAfterArmingTheDisplayRests_data() {
+    QTest::addColumn<int>("run");
+    const int repeats = qEnvironmentVariableIsSet("MORVANTA_OUT_OF_SIGHT_REPEATS")
+                            ? qEnvironmentVariableIntValue("MORVANTA_OUT_OF_SIGHT_REPEATS")
+                            : 3;
+    for (int run = 1; run <= repeats; ++run)
+        QTest::addRow("run %d", run) << run;
+}
+
+void AlarmInRealWindow::minimisedAtOnceAfterArmingTheDisplayRests() {
+    ArmedProgram armed;
+    QVERIFY(armed.start());
+    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    const QString busy = busyWhileMinimised(armed);
+    QVERIFY2(busy.isEmpty(), qPrintable(busy));
+    QVERIFY(armed.closeWindow());
+}
+
+// Why a window minimised at once can come back, animating: a click that the program handles only
+// after the window was minimised (the program held up), made while another window had the
+// keyboard, has Qt ask the window manager to activate the window, and the window manager
+// restores it. Back in sight the display runs, as it must; minimised again, it rests.
+void AlarmInRealWindow::aClickHandledAfterTheMinimiseBringsTheWindowBack() {
+    ArmedProgram armed;
+    QVERIFY(armed.start());
+    Program other(armed.clock.environment());
+    const WId otherBox = waitForWindow(kWelcomeTitle);
+    QVERIFY(otherBox);
+    activate(otherBox);
+
+    const auto pid = pid_t(armed.program.process().processId());
+    QCOMPARE(kill(pid, SIGSTOP), 0);
+    clickAt(armed.window, armed.program.onSurface(kSetButton));
+    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
+    QCOMPARE(wmState(armed.window), QStringLiteral("Iconic"));
+    QCOMPARE(kill(pid, SIGCONT), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    QCOMPARE(wmState(armed.window), QStringLiteral("Normal"));
+    // In sight, the time box changes colour from frame to frame.
+    const QPoint inTheTimeBox = armed.timeBox.topLeft() + QPoint(2, 2);
+    const QColor shown = grab(armed.window).pixelColor(inTheTimeBox);
+    QTRY_VERIFY_WITH_TIMEOUT(grab(armed.window).pixelColor(inTheTimeBox) != shown, kDeadlineMs);
+
+    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    const QString busy = busyWhileMinimised(armed);
+    QVERIFY2(busy.isEmpty(), qPrintable(busy));
     QVERIFY(armed.closeWindow());
 }
 

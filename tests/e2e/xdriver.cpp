@@ -151,6 +151,13 @@ qint64 residentKilobytes(qint64 pid) {
     return -1;
 }
 
+qint64 cpuNanoseconds(qint64 pid) {
+    QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return -1;
+    return schedstat.readAll().split(' ').first().toLongLong();
+}
+
 Program::Program(const QStringList &extraEnvironment, Errors errors) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -59,6 +59,8 @@ QImage textMask(const QImage &window, const QRect &area);
 int differingPixels(const QImage &a, const QImage &b);
 // The program's resident memory in kilobytes.
 qint64 residentKilobytes(qint64 pid);
+// The CPU time a process has run so far, in nanoseconds (-1 once it has gone).
+qint64 cpuNanoseconds(qint64 pid);
 
 // The environment that runs the program on libfaketime with these settings (FAKETIME=…); the
 // monotonic clock, and so the timers, keep real time.
