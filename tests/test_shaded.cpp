@@ -5,6 +5,8 @@
 #include "support/eventcounter.h"
 #include "support/screens.h"
 #include "support/startedwindow.h"
+#include "support/wholefield.h"
+#include "widgets/controlsurface.h"
 #include "widgets/readabletext.h"
 #include "widgets/shadedlabel.h"
 #include "widgets/shadedlineedit.h"
@@ -24,6 +26,8 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QWindow>
+#include <memory>
+#include <vector>
 
 using namespace morvanta;
 using testing::moveToScreen;
@@ -188,6 +192,8 @@ private slots:
     void readableText();
     void theClockReadsUnderEveryTheme_data();
     void theClockReadsUnderEveryTheme();
+    void aControlOnASurfaceOfItsOwn_data();
+    void aControlOnASurfaceOfItsOwn();
 };
 
 void ShadedTest::textBoxPaintsAsAPlainOne_data() {
@@ -646,6 +652,79 @@ void ShadedTest::theClockReadsUnderEveryTheme() {
                                                  .arg(most, 0, 'f', 2)));
         }
     }
+}
+
+void ShadedTest::aControlOnASurfaceOfItsOwn_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("1x") << "1" << false;
+    QTest::newRow("2x") << "2" << false;
+    QTest::newRow("1x, the time box being edited") << "1" << true;
+    QTest::newRow("2x, the time box being edited") << "2" << true;
+}
+
+// Where each coloured control has a surface of its own (on Wayland), the surface shows exactly
+// the window's pixels there, in every state of the control; and a colour step repaints the
+// surface, not the window.
+void ShadedTest::aControlOnASurfaceOfItsOwn() {
+    QFETCH(QString, scale);
+    QFETCH(bool, edited);
+    testing::StartedWindow started;
+    MainWindow &form = started.form;
+    QVERIFY(moveToScreen(form, screenAt(scale)));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(testing::wholeFieldSize(form));
+    QTRY_COMPARE(form.windowHandle()->size(), testing::wholeFieldSize(form));
+    const WindowControls &c = started.controls();
+    started.clockTick();
+    started.dateTick();
+    const int flashTime = QApplication::cursorFlashTime();
+    const auto restoreFlashTime = qScopeGuard([&] { QApplication::setCursorFlashTime(flashTime); });
+    // A cursor shows steadily, without repaints of its own, and only where it is edited.
+    QApplication::setCursorFlashTime(0);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    c.armButton->setFocus();
+    if (edited) {
+        c.timeBox->setFocus();
+        c.timeBox->setSelection(3, 2);
+    }
+    for (QWidget *control :
+         {static_cast<QWidget *>(c.dateLabel), static_cast<QWidget *>(c.weekdayLabel),
+          static_cast<QWidget *>(c.timeBox)}) {
+        const QString name = control->objectName();
+        const QImage drawnByTheWindow =
+            form.grab(QRect(control->mapTo(&form, QPoint()), control->size())).toImage();
+        ControlSurface surface(control);
+        const auto drawnAgain = qScopeGuard([control] { control->setUpdatesEnabled(true); });
+        QImage shown(drawnByTheWindow.size(), drawnByTheWindow.format());
+        shown.setDevicePixelRatio(drawnByTheWindow.devicePixelRatio());
+        shown.fill(Qt::transparent);
+        {
+            QPainter painter(&shown);
+            surface.paintWindowPart(painter);
+        }
+        QVERIFY2(shown == drawnByTheWindow, qPrintable(name));
+    }
+
+    // A colour step repaints the window; with each control on its surface, it does not.
+    testing::EventCounter windowUpdates(QEvent::UpdateRequest);
+    form.installEventFilter(&windowUpdates);
+    started.dateTick();
+    QTRY_VERIFY(windowUpdates.count > 0);
+    std::vector<std::unique_ptr<ControlSurface>> surfaces;
+    for (QWidget *control :
+         {static_cast<QWidget *>(c.dateLabel), static_cast<QWidget *>(c.weekdayLabel),
+          static_cast<QWidget *>(c.timeBox)})
+        surfaces.push_back(std::make_unique<ControlSurface>(control));
+    // Whatever was still to be painted (the focus moved) is painted first.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    windowUpdates.count = 0;
+    started.dateTick();
+    QCoreApplication::processEvents();
+    QCOMPARE(windowUpdates.count, 0);
 }
 
 QTEST_MAIN(ShadedTest)

@@ -16,6 +16,7 @@
 #include "startup.h"
 #include "timer.h"
 #include "widgets/controls.h"
+#include "widgets/controlsurface.h"
 #include "widgets/fittedcaption.h"
 #include "widgets/keyrepeats.h"
 #include "widgets/shadedlabel.h"
@@ -273,8 +274,23 @@ void MainWindow::showEvent(QShowEvent *event) {
             screenWatched_ = true;
         }
         exposure_->follow(platformWindow);
+        if (!surfacesLaid_) {
+            layControlSurfaces();
+            surfacesLaid_ = true;
+        }
     }
     QMainWindow::showEvent(event);
+}
+
+void MainWindow::layControlSurfaces() {
+    const WindowControls &c = controls_;
+    const auto lay = [this](QWidget *control, auto colourShown) {
+        if (ControlSurface *surface = ControlSurface::over(control))
+            connect(clock_.get(), colourShown, surface, &ControlSurface::showChange);
+    };
+    lay(c.dateLabel, &Clock::dateColourShown);
+    lay(c.weekdayLabel, &Clock::weekdayColourShown);
+    lay(c.timeBox, &Clock::timeColourShown);
 }
 
 void MainWindow::fitCaptions() {

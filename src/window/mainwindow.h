@@ -62,6 +62,9 @@ protected:
 private:
     void buildControls();
     void fitCaptions();
+    // The three controls that change on every frame, each shown on a surface of its own where
+    // that saves the window's (ControlSurface).
+    void layControlSurfaces();
     QVector<QAction *> buildMenu();
     void buildTimers();
     void setTabOrderAndFocus();
@@ -88,6 +91,7 @@ private:
     bool ended_ = false;
     bool starsSized_ = false;
     bool screenWatched_ = false;
+    bool surfacesLaid_ = false;
 };
 
 } // namespace morvanta

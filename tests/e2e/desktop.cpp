@@ -47,6 +47,10 @@ public:
         xdotool({"windowminimize", "--sync", QString::number(window)});
     }
     void show(WindowId window) override { activate(WId(window)); }
+    void resize(WindowId window, QSize size) override {
+        xdotool({"windowsize", "--sync", QString::number(window), QString::number(size.width()),
+                 QString::number(size.height())});
+    }
 };
 
 // sway's windows are the leaves of its tree (swaymsg -t get_tree) that show a client's surface.
@@ -109,6 +113,12 @@ public:
     void typeText(const QString &text) override { run("wtype", warmUp() << "--" << text); }
     void hide(WindowId window) override {
         swaymsg(QStringLiteral("[con_id=%1] move scratchpad").arg(window));
+    }
+    void resize(WindowId window, QSize size) override {
+        swaymsg(QStringLiteral("[con_id=%1] floating enable, resize set %2 %3")
+                    .arg(window)
+                    .arg(size.width())
+                    .arg(size.height()));
     }
     void show(WindowId window) override {
         swaymsg(QStringLiteral("[con_id=%1] scratchpad show").arg(window));

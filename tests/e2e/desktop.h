@@ -43,6 +43,8 @@ public:
     // Out of sight as users put windows there (minimised; sway's scratchpad), and back.
     virtual void hide(WindowId window) = 0;
     virtual void show(WindowId window) = 0;
+    // The window's contents made this large (in the desktop's logical pixels), floating.
+    virtual void resize(WindowId window, QSize size) = 0;
     // The notifications the desktop's notification service shows (none without one), oldest
     // first; the icon by its name.
     struct Notification {

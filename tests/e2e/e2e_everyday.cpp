@@ -3,6 +3,7 @@
 // the session's desktop (desktop.h).
 #include "desktop.h"
 #include "product/product.h"
+#include "runtime/twips.h"
 #include "shiftedclock.h"
 
 #include <QScopeGuard>
@@ -83,6 +84,7 @@ class EverydayInRealWindow : public QObject {
     Q_OBJECT
 private slots:
     void startsAnimatesAndEndsQuietly();
+    void theColouredControlsShowExactlyInPlace();
     void alarmArmedByKeysRingsWhileTheWindowIsHidden();
     void aReminderLeftBehindAnotherWindowIsNotified();
 };
@@ -98,6 +100,65 @@ void EverydayInRealWindow::startsAnimatesAndEndsQuietly() {
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     const QByteArray errors = s.program.errors();
     QVERIFY2(errors.isEmpty(), errors.constData());
+}
+
+// The date, weekday and time change colour on every frame (on Wayland each on a surface of its
+// own over the window's): each shows exactly in its place, the pink of the window up to its
+// edges and not over them, its caption or time written on it.
+void EverydayInRealWindow::theColouredControlsShowExactlyInPlace() {
+    Started s;
+    QVERIFY2(s.start(), "the welcome box, then the window, did not come");
+    // Large enough for every control, and painted at that size.
+    const QSize large(1100, 860);
+    s.desktop->resize(s.window, large);
+    QImage shown;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shown = s.desktop->grab(s.window),
+         shown.width() >= large.width() - 40 &&
+             shown.pixelColor(shown.width() - 30, shown.height() - 30) == kPink),
+        kDeadlineMs);
+    // The surface starts below the menu bar, where the pink starts.
+    int menuBarHeight = 0;
+    while (menuBarHeight < shown.height() && shown.pixelColor(300, menuBarHeight) != kPink)
+        ++menuBarHeight;
+    const QRect places[] = {toPixels(layout::row(&WindowControls::dateLabel).rect),
+                            toPixels(layout::row(&WindowControls::weekdayLabel).rect),
+                            toPixels(layout::row(&WindowControls::timeBox).rect)};
+    for (const QRect &place : places) {
+        const QRect inWindow = place.translated(0, menuBarHeight);
+        const QPoint middle = inWindow.center();
+        // Inside each edge the control, outside it what the window draws there: its pink, or a
+        // line of the drawing area's frame.
+        const QPoint edges[][2] = {
+            {{middle.x(), inWindow.top()}, {middle.x(), inWindow.top() - 1}},
+            {{middle.x(), inWindow.bottom()}, {middle.x(), inWindow.bottom() + 1}},
+            {{inWindow.left(), middle.y()}, {inWindow.left() - 1, middle.y()}},
+            {{inWindow.right(), middle.y()}, {inWindow.right() + 1, middle.y()}}};
+        for (const auto &edge : edges) {
+            const QString where = QStringLiteral("at (%1, %2) by the control at (%3, %4)")
+                                      .arg(edge[0].x())
+                                      .arg(edge[0].y())
+                                      .arg(inWindow.x())
+                                      .arg(inWindow.y());
+            QVERIFY2(shown.pixelColor(edge[0]) != kPink, qPrintable("pink inside " + where));
+            const QColor outside = shown.pixelColor(edge[1]);
+            QVERIFY2(outside == kPink || outside.rgb() == qRgb(0, 0, 0),
+                     qPrintable(QStringLiteral("%1 outside ").arg(outside.name()) + where));
+        }
+        // Written on: more than one colour inside.
+        const QColor background = shown.pixelColor(inWindow.topLeft() + QPoint(3, 3));
+        int written = 0;
+        for (int y = inWindow.top() + 3; y < inWindow.bottom() - 2; ++y) {
+            for (int x = inWindow.left() + 3; x < inWindow.right() - 2; ++x)
+                written += shown.pixelColor(x, y) != background;
+        }
+        QVERIFY2(written > 20, qPrintable(QStringLiteral("nothing written on the control at "
+                                                         "(%1, %2)")
+                                              .arg(inWindow.x())
+                                              .arg(inWindow.y())));
+    }
+    const QString failed = s.endByItsButton<QLineEdit * WindowControls::*>();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 // Armed by keys alone (Tab to the boxes, the hour and minute typed, Shift+Tab back to "定时",

@@ -102,6 +102,12 @@ public:
     }
     void hide(WindowId window) override { onWindow(window, QStringLiteral("w.minimize();")); }
     void show(WindowId window) override { focus(window); }
+    void resize(WindowId window, QSize size) override {
+        onWindow(window, QStringLiteral("const r = w.get_frame_rect(); "
+                                        "w.move_resize_frame(true, r.x, r.y, %1, %2);")
+                             .arg(size.width())
+                             .arg(size.height()));
+    }
     QList<Notification> notifications() override {
         QList<Notification> shown;
         const QJsonArray all =
