@@ -65,6 +65,17 @@ struct ArmedProgram {
                    ? QString()
                    : QStringLiteral("a reminder came after ") + key;
     }
+    // Minimises the window as its title bar's button does; true once it is out of sight.
+    bool minimise() const {
+        xdotool({"windowminimize", "--sync", QString::number(window)});
+        QDeadlineTimer gone(kDeadlineMs);
+        while (!visibleWindows(kWindowTitle).isEmpty()) {
+            if (gone.hasExpired())
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
     // Closes the window as its close button does; true when the program ended with status 0.
     bool closeWindow() {
         pressKey(window, QStringLiteral("alt+F4"));
@@ -225,8 +236,7 @@ void AlarmInRealWindow::minimisedTheAlarmStillRings() {
     QVERIFY(armed.start());
     const QImage shownBefore = armed.timeShown();
 
-    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    QVERIFY(armed.minimise());
     armed.clock.shiftTo(QTime(7, 29, 58));
     const WId reminder = waitForWindow(kReminderTitle, 15000);
     QVERIFY2(reminder, "no reminder while the armed.window was minimised");
@@ -257,8 +267,7 @@ void AlarmInRealWindow::reminderStaysInSightWhenTheWindowIsMinimised() {
     const WId reminder = waitForWindow(kReminderTitle, 15000);
     QVERIFY2(reminder, "no reminder in the armed minute");
 
-    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    QVERIFY(armed.minimise());
     QDeadlineTimer aWhile(1500);
     while (!aWhile.hasExpired()) {
         QVERIFY2(visibleWindows(kReminderTitle).contains(reminder),
@@ -293,8 +302,7 @@ void AlarmInRealWindow::minimisedAtOnceAfterArmingTheDisplayRests_data() {
 void AlarmInRealWindow::minimisedAtOnceAfterArmingTheDisplayRests() {
     ArmedProgram armed;
     QVERIFY(armed.start());
-    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    QVERIFY(armed.minimise());
     const QString busy = busyWhileMinimised(armed);
     QVERIFY2(busy.isEmpty(), qPrintable(busy));
     QVERIFY(armed.closeWindow());
@@ -315,7 +323,7 @@ void AlarmInRealWindow::aClickHandledAfterTheMinimiseBringsTheWindowBack() {
     const auto pid = pid_t(armed.program.process().processId());
     QCOMPARE(kill(pid, SIGSTOP), 0);
     clickAt(armed.window, armed.program.onSurface(kSetButton));
-    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
+    QVERIFY(armed.minimise());
     QCOMPARE(wmState(armed.window), QStringLiteral("Iconic"));
     QCOMPARE(kill(pid, SIGCONT), 0);
 
@@ -326,8 +334,7 @@ void AlarmInRealWindow::aClickHandledAfterTheMinimiseBringsTheWindowBack() {
     const QColor shown = grab(armed.window).pixelColor(inTheTimeBox);
     QTRY_VERIFY_WITH_TIMEOUT(grab(armed.window).pixelColor(inTheTimeBox) != shown, kDeadlineMs);
 
-    xdotool({"windowminimize", "--sync", QString::number(armed.window)});
-    QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+    QVERIFY(armed.minimise());
     const QString busy = busyWhileMinimised(armed);
     QVERIFY2(busy.isEmpty(), qPrintable(busy));
     QVERIFY(armed.closeWindow());
