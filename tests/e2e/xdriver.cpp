@@ -68,8 +68,10 @@ void typeText(const QString &text) {
 }
 
 void moveMouse(WId window, QPoint at) {
-    xdotool({"mousemove", "--sync", "--window", QString::number(window), QString::number(at.x()),
-             QString::number(at.y())});
+    // The pointer is read back on the same connection, so the server has moved it once xdotool
+    // returns. (With --sync, xdotool waits for a move, 15 s when the pointer is there already.)
+    xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()),
+             QString::number(at.y()), "getmouselocation"});
 }
 
 void mouseButton(const char *action, int button) {
