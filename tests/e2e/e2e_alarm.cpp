@@ -118,6 +118,35 @@ struct ArmedProgram {
         delay = sinceContinued.elapsed();
         return reminder;
     }
+    // Qt takes its window for active at once when the keyboard comes to it, but for inactive
+    // only once the keyboard, gone elsewhere, has not come to another window of its own for
+    // 100 ms of the program's running. True once the window has painted a frame, and then frames
+    // until one came a margin over that later: the program ran past it, and knows where the
+    // keyboard is.
+    bool noticedWhereTheKeyboardIs() const {
+        constexpr qint64 kQtFocusOutDelayMs = 100, kMarginMs = 50;
+        if (!paintsAFrame())
+            return false;
+        QElapsedTimer sinceFirstFrame;
+        sinceFirstFrame.start();
+        while (sinceFirstFrame.elapsed() < kQtFocusOutDelayMs + kMarginMs) {
+            if (!paintsAFrame())
+                return false;
+        }
+        return true;
+    }
+    // True once the time box shows a colour other than the one it shows now.
+    bool paintsAFrame() const {
+        const QPoint inTheTimeBox = timeBox.topLeft() + QPoint(2, 2);
+        const QColor shown = grab(window).pixelColor(inTheTimeBox);
+        QDeadlineTimer deadline(kDeadlineMs);
+        while (grab(window).pixelColor(inTheTimeBox) == shown) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(5);
+        }
+        return true;
+    }
     // The text the time box shows, whatever its colour.
     QImage timeShown() const { return textMask(grab(window), timeBox); }
     // The pixels of text in a mask, and the fewest a time such as 07:29:03 has.
@@ -176,7 +205,8 @@ private slots:
     void reminderStaysInSightWhenTheWindowIsMinimised();
     void minimisedAtOnceAfterArmingTheDisplayRests_data();
     void minimisedAtOnceAfterArmingTheDisplayRests();
-    void aClickHandledAfterTheMinimiseBringsTheWindowBack();
+    void aClickHandledAfterTheMinimise_data();
+    void aClickHandledAfterTheMinimise();
     void programStoppedOverTheMinuteRingsWhenItContinues();
     void asleepOverTheNightSummerTimeStarts_data();
     void asleepOverTheNightSummerTimeStarts();
@@ -309,16 +339,25 @@ void AlarmInRealWindow::minimisedAtOnceAfterArmingTheDisplayRests() {
 }
 
 // Why a window minimised at once can come back, animating: a click that the program handles only
-// after the window was minimised (the program held up), made while another window had the
-// keyboard, has Qt ask the window manager to activate the window, and the window manager
-// restores it. Back in sight the display runs, as it must; minimised again, it rests.
-void AlarmInRealWindow::aClickHandledAfterTheMinimiseBringsTheWindowBack() {
+// after the window was minimised (the program held up), made once it knew that another window had
+// the keyboard, has Qt ask the window manager to activate the window, and the window manager
+// restores it. Back in sight the display runs, as it must; minimised again, it rests. The same
+// click with the keyboard on the window itself leaves it minimised and at rest.
+void AlarmInRealWindow::aClickHandledAfterTheMinimise_data() {
+    QTest::addColumn<bool>("keyboardElsewhere");
+    QTest::newRow("another window has the keyboard: the window comes back") << true;
+    QTest::newRow("the window has the keyboard: it stays minimised") << false;
+}
+
+void AlarmInRealWindow::aClickHandledAfterTheMinimise() {
+    QFETCH(bool, keyboardElsewhere);
     ArmedProgram armed;
     QVERIFY(armed.start());
     Program other(armed.clock.environment());
     const WId otherBox = waitForWindow(kWelcomeTitle);
     QVERIFY(otherBox);
-    activate(otherBox);
+    activate(keyboardElsewhere ? otherBox : armed.window);
+    QVERIFY(armed.noticedWhereTheKeyboardIs());
 
     const auto pid = pid_t(armed.program.process().processId());
     QCOMPARE(kill(pid, SIGSTOP), 0);
@@ -327,16 +366,16 @@ void AlarmInRealWindow::aClickHandledAfterTheMinimiseBringsTheWindowBack() {
     QCOMPARE(wmState(armed.window), QStringLiteral("Iconic"));
     QCOMPARE(kill(pid, SIGCONT), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
-    QCOMPARE(wmState(armed.window), QStringLiteral("Normal"));
-    // In sight, the time box changes colour from frame to frame.
-    const QPoint inTheTimeBox = armed.timeBox.topLeft() + QPoint(2, 2);
-    const QColor shown = grab(armed.window).pixelColor(inTheTimeBox);
-    QTRY_VERIFY_WITH_TIMEOUT(grab(armed.window).pixelColor(inTheTimeBox) != shown, kDeadlineMs);
-
-    QVERIFY(armed.minimise());
+    if (keyboardElsewhere) {
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(kWindowTitle).isEmpty(), kDeadlineMs);
+        QCOMPARE(wmState(armed.window), QStringLiteral("Normal"));
+        // In sight, the time box changes colour from frame to frame.
+        QVERIFY(armed.paintsAFrame());
+        QVERIFY(armed.minimise());
+    }
     const QString busy = busyWhileMinimised(armed);
     QVERIFY2(busy.isEmpty(), qPrintable(busy));
+    QCOMPARE(wmState(armed.window), QStringLiteral("Iconic"));
     QVERIFY(armed.closeWindow());
 }
 
