@@ -135,17 +135,9 @@ struct ArmedProgram {
         }
         return true;
     }
-    // True once the time box shows a colour other than the one it shows now.
+    // True once the time box has changed colour: the window painted a frame.
     bool paintsAFrame() const {
-        const QPoint inTheTimeBox = timeBox.topLeft() + QPoint(2, 2);
-        const QColor shown = grab(window).pixelColor(inTheTimeBox);
-        QDeadlineTimer deadline(kDeadlineMs);
-        while (grab(window).pixelColor(inTheTimeBox) == shown) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(5);
-        }
-        return true;
+        return morvanta::e2e::paintsAFrame(window, timeBox.topLeft() + QPoint(2, 2));
     }
     // The text the time box shows, whatever its colour.
     QImage timeShown() const { return textMask(grab(window), timeBox); }

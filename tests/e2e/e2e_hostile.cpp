@@ -120,17 +120,8 @@ struct Session {
     }
     // Alive, and its event loop still runs: the date label's colour keeps cycling.
     bool responsive() {
-        if (program.process().state() != QProcess::Running)
-            return false;
-        const QPoint label = program.onSurface(kDateLabel);
-        const QColor first = grab(window).pixelColor(label);
-        QDeadlineTimer deadline(kDeadlineMs);
-        while (!deadline.hasExpired()) {
-            if (grab(window).pixelColor(label) != first)
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
+        return program.process().state() == QProcess::Running &&
+               paintsAFrame(window, program.onSurface(kDateLabel));
     }
 };
 

@@ -53,6 +53,17 @@ QImage grab(WId window) {
     return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
 }
 
+bool paintsAFrame(WId window, QPoint at) {
+    const QColor shown = grab(window).pixelColor(at);
+    QDeadlineTimer deadline(kDeadlineMs);
+    while (grab(window).pixelColor(at) == shown) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
 void activate(WId window) {
     xdotool({"windowactivate", "--sync", QString::number(window)});
 }

@@ -39,6 +39,9 @@ auto firstWindowOf(Visible visible, int deadlineMs) -> typename decltype(visible
 }
 QRect geometry(WId window);
 QImage grab(WId window);
+// True once the pixel at `at` in the window shows another colour than it does now: the window has
+// painted a frame there (the coloured controls change on every one), its event loop running.
+bool paintsAFrame(WId window, QPoint at);
 
 void activate(WId window);
 void pressKey(WId window, const QString &keys);
